@@ -1,0 +1,109 @@
+// The game module: loads scrapsmith.wasm and wraps its exports in plain JavaScript calls.
+//
+// Strings cross the boundary as UTF-8: JS copies a string into memory from ss_alloc and frees it
+// after the call; the module returns a NUL-terminated buffer it owns until its next call, with the
+// length from ss_result_len().
+import { createWasiImports } from './wasi_shim.js';
+
+export const PointerKind = Object.freeze({ Down: 0, Leave: 1, Release: 2 });
+export const PlatformKind = Object.freeze({ Android: 0, IPhone: 1, WindowsEditor: 2, Other: 3 });
+
+// The host's side of the module's "env" imports.
+//   log(line): a development log line.
+//   rectOf(name): { x, y, width } of the element's node in CSS px, local to its parent.
+//   quit(): the game asked the application to quit.
+//   setFrameRate(fps): the game's target frame rate.
+export async function loadCore(url, host) {
+  let memory = null;
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  const readString = (ptr, len) => decoder.decode(new Uint8Array(memory.buffer, ptr, len));
+
+  const env = {
+    host_log(ptr, len) {
+      host.log(readString(ptr, len));
+    },
+    host_rect(namePtr, nameLen, outPtr) {
+      const rect = host.rectOf(readString(namePtr, nameLen));
+      new Float32Array(memory.buffer, outPtr, 3).set([rect.x, rect.y, rect.width]);
+    },
+    host_local_time(outPtr) {
+      new Int32Array(memory.buffer, outPtr, 8).set(localTimeFields(new Date()));
+    },
+    host_quit() {
+      host.quit();
+    },
+    host_set_frame_rate(fps) {
+      host.setFrameRate(fps);
+    },
+    // Reserved for browser storage of the save files (host_file_*); the module keeps its files in
+    // memory until then.
+  };
+
+  const imports = { env, wasi_snapshot_preview1: createWasiImports(() => memory) };
+  const response = fetch(url);
+  let instance;
+  if (WebAssembly.instantiateStreaming) {
+    ({ instance } = await WebAssembly.instantiateStreaming(response, imports));
+  } else {
+    const bytes = await (await response).arrayBuffer();
+    ({ instance } = await WebAssembly.instantiate(bytes, imports));
+  }
+  const x = instance.exports;
+  memory = x.memory;
+  x._initialize();
+
+  const result = (ptr) => (ptr === 0 ? '' : readString(ptr, x.ss_result_len()));
+  function withString(text, call) {
+    const data = encoder.encode(text);
+    const ptr = x.ss_alloc(data.length);
+    new Uint8Array(memory.buffer, ptr, data.length).set(data);
+    try {
+      return call(ptr, data.length);
+    } finally {
+      x.ss_free(ptr);
+    }
+  }
+
+  return {
+    init(seed, platformKind) {
+      x.ss_init(Number(seed & 0xffffffffn), Number(seed >> 32n), platformKind);
+    },
+    frame: (seconds) => result(x.ss_frame(seconds)),
+    tree: () => result(x.ss_tree()),
+    press: (name) => withString(name, (p, n) => x.ss_press(p, n)) !== 0,
+    pointer: (name, kind) => withString(name, (p, n) => x.ss_pointer(p, n, kind)) !== 0,
+    back: () => x.ss_back(),
+    focus: (hasFocus) => x.ss_focus(hasFocus ? 1 : 0),
+    close: () => x.ss_close(),
+  };
+}
+
+// Local wall-clock fields of a date: year, month 1-12, day, hour, minute, second, millisecond,
+// and 1 when this is the first (daylight-saving) pass through a wall time that the end of daylight
+// saving repeats, else 0.
+export function localTimeFields(date) {
+  return [
+    date.getFullYear(),
+    date.getMonth() + 1,
+    date.getDate(),
+    date.getHours(),
+    date.getMinutes(),
+    date.getSeconds(),
+    date.getMilliseconds(),
+    isFirstOfRepeatedWallTime(date) ? 1 : 0,
+  ];
+}
+
+function isFirstOfRepeatedWallTime(date) {
+  const t = date.getTime();
+  const offsetAt = (ms) => new Date(ms).getTimezoneOffset();
+  const wall = t - offsetAt(t) * 60000;
+  // Any instant showing the same wall time uses one of the offsets around a nearby transition.
+  const candidates = new Set([offsetAt(t - 6 * 3600000), offsetAt(t + 6 * 3600000)]);
+  for (const offset of candidates) {
+    const other = wall + offset * 60000;
+    if (other > t && offsetAt(other) === offset) return true;
+  }
+  return false;
+}

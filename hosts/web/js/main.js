@@ -1,0 +1,99 @@
+// Starts the game: loads the module, builds the page from the element tree and runs the frame
+// loop, one core frame per animation frame at most, at the core's target frame rate.
+import { loadCore, PlatformKind } from './core.js';
+import { connectInput } from './input.js';
+import { Renderer } from './renderer.js';
+
+const root = document.getElementById('game');
+const renderer = new Renderer(root);
+
+// A few milliseconds of slack, so a display refresh that comes a little early still runs a frame.
+const FRAME_SLACK_MS = 2;
+let frameIntervalMs = 1000 / 60;
+let quitRequested = false;
+let closed = false;
+
+function platformKind() {
+  const agent = navigator.userAgent;
+  if (/Android/i.test(agent)) return PlatformKind.Android;
+  if (/iPhone|iPad|iPod/i.test(agent)) return PlatformKind.IPhone;
+  return PlatformKind.Other;
+}
+
+// ?seed=N replays a game exactly; otherwise every start draws a fresh seed.
+function gameSeed() {
+  const fromUrl = new URLSearchParams(location.search).get('seed');
+  if (fromUrl !== null && /^\d+$/.test(fromUrl)) return BigInt.asUintN(64, BigInt(fromUrl));
+  const words = crypto.getRandomValues(new Uint32Array(2));
+  return (BigInt(words[1]) << 32n) | BigInt(words[0]);
+}
+
+function showScreen(state, message) {
+  document.body.dataset.state = state;
+  if (message) document.getElementById('error-message').textContent = message;
+}
+
+async function start() {
+  const core = await loadCore('scrapsmith.wasm', {
+    log: (line) => console.info(`[scrapsmith] ${line}`),
+    rectOf: (name) => renderer.rectOf(name),
+    quit: () => {
+      quitRequested = true;
+    },
+    setFrameRate: (fps) => {
+      frameIntervalMs = fps > 0 ? 1000 / fps : 0;
+    },
+  });
+
+  core.init(gameSeed(), platformKind());
+  renderer.build(core.tree());
+  const disconnect = connectInput(core, root);
+  showScreen('playing');
+
+  const startMs = performance.now();
+  let nextFrameMs = startMs;
+  const runFrame = (nowMs) => {
+    renderer.apply(core.frame((nowMs - startMs) / 1000));
+    if (quitRequested) close();
+  };
+
+  function close() {
+    if (closed) return;
+    closed = true;
+    disconnect();
+    core.close();
+    showScreen('closed');
+  }
+
+  function onAnimationFrame(nowMs) {
+    if (closed) return;
+    requestAnimationFrame(onAnimationFrame);
+    if (nowMs < nextFrameMs - FRAME_SLACK_MS) return;
+    // Keep the cadence; after a long pause (hidden tab) start counting again from now.
+    nextFrameMs += frameIntervalMs;
+    if (nextFrameMs < nowMs) nextFrameMs = nowMs + frameIntervalMs;
+    runFrame(nowMs);
+  }
+  requestAnimationFrame(onAnimationFrame);
+
+  // A hidden page gets no animation frames, so the focus loss is delivered by one frame now.
+  document.addEventListener('visibilitychange', () => {
+    if (!closed && document.visibilityState === 'hidden') runFrame(performance.now());
+  });
+  window.addEventListener('pagehide', close);
+  // Back from the page cache after closing: the game ended, so start a fresh one.
+  window.addEventListener('pageshow', (event) => {
+    if (event.persisted && closed) location.reload();
+  });
+}
+
+start().catch((error) => {
+  console.error('Scrapsmith could not start:', error);
+  showScreen('error', String(error?.message ?? error));
+});
+
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  navigator.serviceWorker.register('sw.js').catch((error) => {
+    console.warn('Offline play is not available:', error);
+  });
+}

@@ -1,0 +1,184 @@
+// Draws the core's element tree as DOM and patches it with each frame's changes.
+//
+// The renderer holds no game state: it turns element properties into attributes, classes, text
+// and CSS variables, and the stylesheet decides how they look. Every element's node carries
+// data-el="<name>" and data-kind="<kind>"; its classes are the element's `style`.
+
+const TAGS = { button: 'button' };
+
+export class Renderer {
+  constructor(root) {
+    this.root = root;
+    this.nodes = new Map();
+  }
+
+  // Replaces everything under the root with the tree of ss_tree().
+  build(treeJson) {
+    const { elements } = JSON.parse(treeJson);
+    this.root.replaceChildren();
+    this.nodes.clear();
+    for (const element of elements) {
+      const node = this.root.ownerDocument.createElement(TAGS[element.kind] ?? 'div');
+      if (element.kind === 'button') node.type = 'button';
+      node.dataset.el = element.name;
+      node.dataset.kind = element.kind;
+      if (element.style) node.className = element.style;
+      this.nodes.set(element.name, node);
+      this.parentNode(element.parent).append(node);
+      this.patch(node, element);
+    }
+  }
+
+  // Applies one frame's ss_frame() result; an empty string changes nothing.
+  apply(changesJson) {
+    if (!changesJson) return;
+    const { changed = [], created = [], destroyed = [] } = JSON.parse(changesJson);
+    // Copies first, so that a change to a copy made in the same frame finds its node.
+    for (const copy of created) this.createCopy(copy);
+    for (const element of changed) {
+      const node = this.nodes.get(element.name);
+      if (node) this.patch(node, element);
+    }
+    for (const name of destroyed) this.destroy(name);
+  }
+
+  node(name) {
+    return this.nodes.get(name) ?? null;
+  }
+
+  // The element's layout rectangle: position of its border box inside the parent's padding box
+  // (scrolled content included), x right and y down, and its width, in CSS px.
+  rectOf(name) {
+    const node = this.nodes.get(name);
+    if (!node || !node.parentElement) return { x: 0, y: 0, width: 0 };
+    const parent = node.parentElement;
+    const box = node.getBoundingClientRect();
+    const parentBox = parent.getBoundingClientRect();
+    return {
+      x: box.left - parentBox.left - parent.clientLeft + parent.scrollLeft,
+      y: box.top - parentBox.top - parent.clientTop + parent.scrollTop,
+      width: box.width,
+    };
+  }
+
+  parentNode(parentName) {
+    return (parentName && this.nodes.get(parentName)) || this.root;
+  }
+
+  patch(node, element) {
+    const kind = node.dataset.kind;
+    if ('text' in element) setRichText(node, element.text);
+    if ('color' in element) {
+      const css = cssColor(element.color);
+      if (kind === 'button') {
+        // The image colour tints the button's own background (multiplied: white keeps it).
+        node.style.setProperty('--tint', css);
+      } else if (isWhite(element.color)) {
+        node.style.removeProperty('color');
+      } else {
+        node.style.color = css;
+      }
+    }
+    if ('active' in element) toggleFlag(node, 'active', element.active);
+    if ('shown' in element) toggleFlag(node, 'shown', element.shown);
+    if ('vertical' in element) toggleFlag(node, 'vertical', element.vertical);
+    if ('fill' in element) node.style.setProperty('--fill', String(element.fill));
+    if ('value' in element) {
+      node.style.setProperty('--value', String(element.value));
+      this.scrollWithBar(node, element.value);
+    }
+  }
+
+  // A scroll bar moves the scroll view beside it: 1 shows the top, 0 the bottom.
+  scrollWithBar(barNode, value) {
+    const view = barNode.parentElement?.querySelector(':scope > [data-kind="scrollview"]');
+    if (!view) return;
+    view.scrollTop = (1 - value) * Math.max(0, view.scrollHeight - view.clientHeight);
+  }
+
+  createCopy(copy) {
+    const template = this.nodes.get(copy.template);
+    if (!template) return;
+    // A copy made during start-up is already in the tree the page was built from.
+    this.destroy(copy.name);
+    const node = template.cloneNode(true);
+    // The core names a copy's descendants "<copy>/<child>" down the tree.
+    const rename = (clone, name) => {
+      clone.dataset.el = name;
+      this.nodes.set(name, clone);
+      for (const child of clone.children) {
+        if (child.dataset.el) rename(child, `${name}/${child.dataset.el}`);
+      }
+    };
+    rename(node, copy.name);
+    node.dataset.kind = 'group';
+    node.dataset.copyOf = copy.template;
+    node.classList.add('floating');
+    node.style.left = `${copy.x}px`;
+    node.style.top = `${copy.y}px`;
+    node.style.setProperty('--life', `${copy.life}s`);
+    if ('text' in copy) {
+      setRichText(node.querySelector('[data-kind="label"]') ?? node, copy.text);
+    }
+    this.parentNode(copy.parent).append(node);
+  }
+
+  destroy(name) {
+    const node = this.nodes.get(name);
+    if (!node) return;
+    for (const inner of node.querySelectorAll('[data-el]')) this.nodes.delete(inner.dataset.el);
+    this.nodes.delete(name);
+    node.remove();
+  }
+}
+
+// Element flags default to true; only a false one is written, as data-<flag>="false".
+function toggleFlag(node, flag, on) {
+  if (on) delete node.dataset[flag];
+  else node.dataset[flag] = 'false';
+}
+
+function cssColor([r, g, b, a]) {
+  const channel = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
+  return `rgb(${channel(r)} ${channel(g)} ${channel(b)} / ${Math.min(1, Math.max(0, a))})`;
+}
+
+function isWhite([r, g, b, a]) {
+  return r >= 1 && g >= 1 && b >= 1 && a >= 1;
+}
+
+const SIZE_TAG = /<size=(\d+(?:\.\d+)?)>|<\/size>/g;
+
+// Sets a label's text. "<size=N>…</size>" becomes a span of font size N (in units of
+// --rich-size-unit); every other character is text, never markup. An unmatched closing tag stays
+// as text; an unclosed opening tag runs to the end.
+export function setRichText(node, text) {
+  const doc = node.ownerDocument;
+  const top = doc.createDocumentFragment();
+  const stack = [top];
+  let last = 0;
+  for (const match of text.matchAll(SIZE_TAG)) {
+    const before = text.slice(last, match.index);
+    if (before) stack.at(-1).append(before);
+    last = match.index + match[0].length;
+    if (match[1] !== undefined) {
+      const span = doc.createElement('span');
+      span.className = 'rich-size';
+      span.style.fontSize = `calc(var(--rich-size-unit, 1px) * ${Number(match[1])})`;
+      stack.at(-1).append(span);
+      stack.push(span);
+    } else if (stack.length > 1) {
+      stack.pop();
+    } else {
+      stack.at(-1).append(match[0]);
+    }
+  }
+  if (last < text.length) stack.at(-1).append(text.slice(last));
+  // A label's own text sits beside any child elements it has; only the text part is replaced.
+  for (const child of [...node.childNodes]) {
+    if (child.nodeType === 3 || (child.nodeType === 1 && child.classList.contains('rich-size'))) {
+      child.remove();
+    }
+  }
+  node.prepend(top);
+}

@@ -1,0 +1,126 @@
+// A small static server for the web host: `node hosts/web/serve.mjs --port 8080 --root DIR ...`.
+//
+// Each request is looked up in the roots in order (the page's own files first, then the build
+// folder holding scrapsmith.wasm). Only files with a known web type are served, and a path is
+// resolved and checked to stay inside its root, so nothing else on the machine can be read.
+import { createServer } from 'node:http';
+import { createReadStream } from 'node:fs';
+import { stat } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const MIME_TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.json': 'application/json; charset=utf-8',
+  '.webmanifest': 'application/manifest+json; charset=utf-8',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.ico': 'image/x-icon',
+  '.wasm': 'application/wasm',
+  '.dat': 'application/octet-stream',
+};
+
+// The file a URL path names inside root, or null when it would leave root or has no web type.
+export function resolveInRoot(root, urlPath) {
+  let decoded;
+  try {
+    decoded = decodeURIComponent(urlPath);
+  } catch {
+    return null;
+  }
+  if (decoded.includes('\0')) return null;
+  if (decoded.endsWith('/')) decoded += 'index.html';
+  const base = path.resolve(root);
+  const file = path.resolve(base, '.' + path.posix.normalize('/' + decoded));
+  if (file !== base && !file.startsWith(base + path.sep)) return null;
+  const relative = path.relative(base, file);
+  if (relative.split(path.sep).some((part) => part.startsWith('.'))) return null;
+  if (!Object.hasOwn(MIME_TYPES, path.extname(file).toLowerCase())) return null;
+  return file;
+}
+
+async function findFile(roots, urlPath) {
+  for (const root of roots) {
+    const file = resolveInRoot(root, urlPath);
+    if (file === null) return null;
+    try {
+      const info = await stat(file);
+      if (info.isFile()) return { file, size: info.size };
+    } catch {
+      // Not in this root; try the next.
+    }
+  }
+  return null;
+}
+
+// Starts serving; resolves to the listening server once the port is bound.
+export function startServer({ roots, port = 8080, host = '127.0.0.1', quiet = true }) {
+  const server = createServer(async (req, res) => {
+    const url = new URL(req.url, 'http://localhost');
+    if (req.method !== 'GET' && req.method !== 'HEAD') {
+      res.writeHead(405, { Allow: 'GET, HEAD' }).end();
+      return;
+    }
+    const found = await findFile(roots, url.pathname);
+    if (!quiet) console.log(`${req.method} ${url.pathname} ${found ? 200 : 404}`);
+    if (!found) {
+      res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found\n');
+      return;
+    }
+    res.writeHead(200, {
+      'Content-Type': MIME_TYPES[path.extname(found.file).toLowerCase()],
+      'Content-Length': found.size,
+      // Always revalidate: the service worker keeps the offline copy, not the HTTP cache.
+      'Cache-Control': 'no-cache',
+      'X-Content-Type-Options': 'nosniff',
+    });
+    if (req.method === 'HEAD') {
+      res.end();
+      return;
+    }
+    createReadStream(found.file)
+      .on('error', () => res.destroy())
+      .pipe(res);
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, () => resolve(server));
+  });
+}
+
+function parseArgs(argv) {
+  const options = { roots: [], port: 8080, quiet: true };
+  for (let i = 0; i < argv.length; i++) {
+    const arg = argv[i];
+    if (arg === '--port') options.port = Number(argv[++i]);
+    else if (arg === '--root') options.roots.push(argv[++i]);
+    else if (arg === '--verbose') options.quiet = false;
+    else throw new Error(`unknown argument: ${arg}`);
+  }
+  if (!Number.isInteger(options.port) || options.port < 0 || options.port > 65535) {
+    throw new Error('--port takes a number from 0 to 65535');
+  }
+  if (options.roots.length === 0) options.roots.push(path.dirname(fileURLToPath(import.meta.url)));
+  return options;
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  let options;
+  try {
+    options = parseArgs(process.argv.slice(2));
+  } catch (error) {
+    console.error(`serve.mjs: ${error.message}`);
+    process.exit(2);
+  }
+  startServer(options).then(
+    (server) => {
+      console.log(`Scrapsmith is running at http://127.0.0.1:${server.address().port}/`);
+    },
+    (error) => {
+      console.error(`serve.mjs: cannot listen on 127.0.0.1:${options.port}: ${error.message}`);
+      process.exit(1);
+    },
+  );
+}
