@@ -1,0 +1,126 @@
+#include "core/view_json.h"
+
+namespace ss {
+
+namespace {
+
+void WriteColor(JsonWriter& out, Color c) {
+  out.BeginArray();
+  out.Float(c.r);
+  out.Float(c.g);
+  out.Float(c.b);
+  out.Float(c.a);
+  out.EndArray();
+}
+
+}  // namespace
+
+void WriteElementProperties(JsonWriter& out, const Element& e, uint32_t mask) {
+  const ElementKind kind = e.Kind();
+  if ((mask & kChangedText) && kind == ElementKind::Label) {
+    out.Key("text");
+    out.String(e.Text());
+  }
+  if ((mask & kChangedColor) && (kind == ElementKind::Label || kind == ElementKind::Button)) {
+    out.Key("color");
+    WriteColor(out, e.GetColor());
+  }
+  if (mask & kChangedActive) {
+    out.Key("active");
+    out.Bool(e.ActiveSelf());
+  }
+  if ((mask & kChangedShown) && kind == ElementKind::Canvas) {
+    out.Key("shown");
+    out.Bool(e.Drawing());
+  }
+  if ((mask & kChangedFill) && kind == ElementKind::Image) {
+    out.Key("fill");
+    out.Float(e.Fill());
+  }
+  if ((mask & kChangedValue) && kind == ElementKind::ScrollBar) {
+    out.Key("value");
+    out.Float(e.Value());
+  }
+  if ((mask & kChangedVertical) && kind == ElementKind::ScrollView) {
+    out.Key("vertical");
+    out.Bool(e.VerticalScrolling());
+  }
+}
+
+std::string TreeJson(const ViewBindings& view) {
+  JsonWriter out;
+  out.BeginObject();
+  out.Key("elements");
+  out.BeginArray();
+  view.ForEach([&](Element& e) {
+    out.BeginObject();
+    out.Key("name");
+    out.String(e.Name());
+    out.Key("kind");
+    out.String(KindName(e.Kind()));
+    out.Key("parent");
+    if (e.Parent() != nullptr) {
+      out.String(e.Parent()->Name());
+    } else {
+      out.Null();
+    }
+    out.Key("style");
+    out.String(e.Style());
+    WriteElementProperties(out, e);
+    out.EndObject();
+  });
+  out.EndArray();
+  out.EndObject();
+  return out.Take();
+}
+
+std::string TakeChangesJson(ViewBindings& view) {
+  if (!view.HasChanges()) {
+    return {};
+  }
+  JsonWriter out;
+  out.BeginObject();
+  out.Key("created");
+  out.BeginArray();
+  for (const auto& c : view.CreatedCopies()) {
+    out.BeginObject();
+    out.Key("name");
+    out.String(c.copy->Name());
+    out.Key("template");
+    out.String(c.templ);
+    out.Key("parent");
+    out.String(c.parent);
+    out.Key("x");
+    out.Float(c.x);
+    out.Key("y");
+    out.Float(c.y);
+    out.Key("life");
+    out.Float(c.life);
+    out.Key("text");
+    const Element* label = c.copy->FirstLabelInChildren();
+    out.String(label != nullptr ? label->Text() : std::string());
+    out.EndObject();
+  }
+  out.EndArray();
+  out.Key("changed");
+  out.BeginArray();
+  for (const Element* e : view.Changed()) {
+    out.BeginObject();
+    out.Key("name");
+    out.String(e->Name());
+    WriteElementProperties(out, *e, e->ChangedMask());
+    out.EndObject();
+  }
+  out.EndArray();
+  out.Key("destroyed");
+  out.BeginArray();
+  for (const std::string& name : view.DestroyedCopies()) {
+    out.String(name);
+  }
+  out.EndArray();
+  out.EndObject();
+  view.ClearChanges();
+  return out.Take();
+}
+
+}  // namespace ss

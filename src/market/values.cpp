@@ -1,0 +1,52 @@
+#include <cmath>
+
+#include "state/inventory.h"
+#include "state/item_family.h"
+#include "state/money.h"
+
+namespace ss {
+
+namespace {
+
+// Two decimals, halves to the even neighbour; magnitudes from 1e16 on are left as they are.
+double RoundCents(double amount) {
+  if (!(std::fabs(amount) < 1e16)) {
+    return amount;
+  }
+  return std::nearbyint(amount * 100.0) / 100.0;
+}
+
+}  // namespace
+
+void Money::SetValues() {
+  if (inventory->ActiveSoulCoins() > 0) {
+    const double factor = inventory->SoulCoinsTotalBonusPercent() / 100.0 + 1.0;
+    for (const ItemFamily& f : ItemFamilies()) {
+      this->*f.value = factor * f.baseValue;
+    }
+  }
+  for (const ItemFamily& f : ItemFamilies()) {
+    inventory->MultiValueItemAmountEnding("Value: $", this->*f.valueText, this->*f.value);
+  }
+}
+
+void Money::UpdateBalanceText() {
+  if (nextBalanceUpdateTime > services.clock.Now()) {
+    return;
+  }
+  nextBalanceUpdateTime = services.clock.Now() + 0.2f;
+  balance = RoundCents(balance);
+  inventory->LongItemAmountEnding("Cash: $", balanceText, balance);
+}
+
+void Money::SetNetWorth() {
+  networth = 0;
+  for (const ItemFamily& f : ItemFamilies()) {
+    networth += inventory->*f.stock * this->*f.value;
+  }
+  networth += balance;
+  networth = RoundCents(networth);
+  inventory->LongItemAmountEnding("Networth: $", netWorthText, networth);
+}
+
+}  // namespace ss

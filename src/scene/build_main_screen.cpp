@@ -1,0 +1,83 @@
+// The main screen: cash at the top, the Scrap Run control with its countdown, the three scrap
+// stocks, the navigation bar, and the floating-text templates.
+
+#include "scene/scene.h"
+
+namespace ss {
+
+namespace {
+
+struct StockRow {
+  const char* row;
+  const char* iconButton;
+  const char* icon;
+  const char* anchor;
+  Label* Inventory::*amount;
+  const char* amountName;
+  Label* Inventory::*suffix;
+  const char* suffixName;
+  Element* Inventory::*anchorField;
+  const char* displayName;
+};
+
+constexpr StockRow kScrapRows[] = {
+    {"wiresRow", "electricalWiresIconButton", "icon-wires", "wiresTextTransform",
+     &Inventory::electricalWiresText, "electricalWiresText", &Inventory::electricalWireEndingText,
+     "electricalWireEndingText", &Inventory::wiresTextTransform, "Electrical Wires"},
+    {"switchesRow", "switchesIconButton", "icon-switches", "switchesTextTransform",
+     &Inventory::switchesText, "switchesText", &Inventory::switchesEndingText,
+     "switchesEndingText", &Inventory::switchesTextTransform, "Switches"},
+    {"chipsRow", "computerChipsIconButton", "icon-chips", "chipsTextTransform",
+     &Inventory::computerChipsText, "computerChipsText", &Inventory::chipsEndingText,
+     "chipsEndingText", &Inventory::chipsTextTransform, "Computer Chips"},
+};
+
+// Headless geometry: anchors are laid out on a 390-pixel-wide column.
+constexpr float kStockAnchorWidth = 120.0f;
+constexpr float kTapAnchorWidth = 200.0f;
+constexpr float kFloatClipSeconds = 1.0f;
+
+}  // namespace
+
+void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
+  Inventory& inv = scene.inventory;
+  Money& money = scene.money;
+
+  Element& screen = builder.Group("mainScreen", nullptr, "screen");
+
+  Element& top = builder.Group("topBar", &screen, "topbar");
+  SS_LABEL(money, balanceText, &top, "cash");
+  SS_LABEL(money, netWorthText, &top, "networth");
+
+  Element& area = builder.Group("scrapRunArea", &screen, "scrap-area");
+  SS_BUTTON(inv, scrapRunButton, &area, "scrap-run", "Scrap Run");
+  SS_LABEL(inv, cooldownText, inv.scrapRunButton, "countdown");
+  inv.floatTextLocationTransform =
+      &builder.Group("floatTextLocationTransform", &area, "tap-anchor",
+                     Rect{95.0f, 40.0f, kTapAnchorWidth});
+  inv.scrapRunButton->OnClick([&inv] { inv.OnTap(); });
+
+  Element& stocks = builder.Group("stockList", &screen, "stock-list");
+  float y = 0.0f;
+  for (const StockRow& r : kScrapRows) {
+    Element& row = builder.Group(r.row, &stocks, "stock-row");
+    builder.Btn(r.iconButton, &row, std::string("icon-btn icon ") + r.icon, "");
+    builder.Text(std::string(r.row) + "Name", &row, "stock-name", r.displayName);
+    Element& anchor =
+        builder.Group(r.anchor, &row, "stock-amount-box", Rect{160.0f, y, kStockAnchorWidth});
+    inv.*r.anchorField = &anchor;
+    inv.*r.amount = &builder.Text(r.amountName, &anchor, "stock-amount");
+    inv.*r.suffix = &builder.Text(r.suffixName, &anchor, "stock-suffix");
+    y += 56.0f;
+  }
+
+  builder.Group("navBar", &screen, "navbar");
+
+  ScrollingScore& score = scene.scrollingScore;
+  score.valueText = &builder.FloatTemplate("valueText", nullptr, "float float-gain", kFloatClipSeconds);
+  score.tapText = &builder.FloatTemplate("tapText", nullptr, "float float-tap", kFloatClipSeconds);
+  score.noCashText =
+      &builder.FloatTemplate("noCashText", nullptr, "float float-message", 1.5f);
+}
+
+}  // namespace ss

@@ -1,0 +1,10 @@
+#include "scene/commands.h"
+#include "scene/scene.h"
+
+namespace ss {
+
+void BuildProductionPanels(Scene& /*scene*/, SceneBuilder& /*builder*/) {}
+
+void AddProductionCommands(CommandTable& /*table*/, Scene& /*scene*/) {}
+
+}  // namespace ss

@@ -1,0 +1,116 @@
+#include "scene/game.h"
+
+#include "core/view_json.h"
+
+namespace ss {
+
+Game::Game(Platform& platform) : scene_(std::make_unique<Scene>(platform)) {
+  scene_->Awake();
+  scene_->OnEnable();
+}
+
+Game::~Game() = default;
+
+void Game::Start() {
+  if (started_) {
+    return;
+  }
+  started_ = true;
+  scene_->StartPasses();
+}
+
+void Game::Frame(float gameTimeSeconds) {
+  if (closed_) {
+    return;
+  }
+  scene_->clock.SetFrameTime(gameTimeSeconds);
+  Start();
+  // Input first: taps and pointer events become commands, focus changes run their hooks.
+  std::vector<QueuedInput> pending;
+  pending.swap(queue_);
+  for (const QueuedInput& input : pending) {
+    Deliver(input);
+  }
+  scene_->input.backKeyDown = backPending_;
+  backPending_ = false;
+  scene_->Tick();
+  scene_->input.backKeyDown = false;
+  scene_->routines.RunFrame();
+  scene_->view.DestroyExpired(gameTimeSeconds);
+}
+
+void Game::Deliver(const QueuedInput& input) {
+  switch (input.type) {
+    case QueuedInput::Type::Press:
+      // A panel may have closed since the tap was queued; then the tap finds nothing to press.
+      if (WhyUnreachable(input.element).empty()) {
+        scene_->view.Find(input.element)->Click();
+      }
+      break;
+    case QueuedInput::Type::Pointer:
+      if (Element* e = scene_->view.Find(input.element)) {
+        e->Pointer(input.pointer);
+      }
+      break;
+    case QueuedInput::Type::Focus:
+      scene_->OnFocus(input.focus);
+      break;
+  }
+}
+
+std::string Game::WhyUnreachable(std::string_view elementName) const {
+  const Element* e = scene_->view.Find(elementName);
+  if (e == nullptr) {
+    return "no element named '" + std::string(elementName) + "'";
+  }
+  if (e->Kind() != ElementKind::Button) {
+    return "'" + std::string(elementName) + "' is not a button";
+  }
+  for (const Element* a = e; a != nullptr; a = a->Parent()) {
+    if (!a->ActiveSelf()) {
+      return "'" + std::string(elementName) + "' is not reachable: '" + a->Name() +
+             "' is inactive";
+    }
+    if (a->Kind() == ElementKind::Canvas && !a->Drawing()) {
+      return "'" + std::string(elementName) + "' is not reachable: panel '" + a->Name() +
+             "' is not showing";
+    }
+  }
+  return {};
+}
+
+bool Game::Press(std::string_view elementName) {
+  if (!WhyUnreachable(elementName).empty()) {
+    return false;
+  }
+  queue_.push_back({QueuedInput::Type::Press, std::string(elementName)});
+  return true;
+}
+
+bool Game::Pointer(std::string_view elementName, PointerEvent event) {
+  if (!WhyUnreachable(elementName).empty()) {
+    return false;
+  }
+  queue_.push_back({QueuedInput::Type::Pointer, std::string(elementName), event});
+  return true;
+}
+
+void Game::BackKey() { backPending_ = true; }
+
+void Game::Focus(bool hasFocus) {
+  queue_.push_back({QueuedInput::Type::Focus, {}, PointerEvent::Down, hasFocus});
+}
+
+void Game::Close() {
+  if (closed_) {
+    return;
+  }
+  closed_ = true;
+  scene_->OnClose();
+}
+
+std::string Game::TreeJson() const { return ss::TreeJson(scene_->view); }
+
+std::string Game::TakeChangesJson() { return ss::TakeChangesJson(scene_->view); }
+
+}  // namespace ss

@@ -1,0 +1,56 @@
+#include "scene/scene.h"
+
+namespace ss {
+
+Scene::Scene(Platform& platform)
+    : platform(platform),
+      services{clock,           routines,      view,         input,
+               platform.random, platform.log,  platform.files, platform.localClock,
+               platform.app,    platform.ads} {
+  view.SetGeometry(&platform.geometry);
+  Wire();
+  Build();
+}
+
+void Scene::Wire() {
+  inventory.money = &money;
+  inventory.upgrades = &upgrades;
+  inventory.scrollingScore = &scrollingScore;
+  money.inventory = &inventory;
+  money.upgrades = &upgrades;
+  upgrades.money = &money;
+  upgrades.inventory = &inventory;
+  upgrades.scrollingScore = &scrollingScore;
+}
+
+void Scene::Build() {
+  SceneBuilder builder(view);
+  BuildMainScreen(*this, builder);
+  BuildMarketPanels(*this, builder);
+  BuildProductionPanels(*this, builder);
+  BuildUpgradesPanel(*this, builder);
+  BuildPersistencePanels(*this, builder);
+  BuildInfoPanels(*this, builder);
+}
+
+void Scene::Awake() { inventory.Awake(); }
+
+void Scene::OnEnable() {}
+
+void Scene::StartPasses() {
+  // Inventory first, so that Money's start-up already sees the soul-coin bonus.
+  inventory.Start();
+  money.Start();
+  upgrades.Start();
+}
+
+void Scene::Tick() {
+  inventory.Update();
+  money.Update();
+}
+
+void Scene::OnFocus(bool /*hasFocus*/) {}
+
+void Scene::OnClose() {}
+
+}  // namespace ss

@@ -1,0 +1,54 @@
+#pragma once
+
+// The scene: owns every component and the element tree, builds the elements, hands out the
+// references and binds the controls. Both hosts run exactly this scene.
+
+#include "core/game_services.h"
+#include "presentation/scrolling_score.h"
+#include "scene/scene_builder.h"
+#include "state/inventory.h"
+#include "state/money.h"
+#include "upgrades/upgrades.h"
+
+namespace ss {
+
+class Scene {
+ public:
+  explicit Scene(Platform& platform);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // Life cycle, called by Game in this order.
+  void Awake();        // creation hooks
+  void OnEnable();     // enabled hooks (loading the saved game)
+  void StartPasses();  // once, before the first frame's ticks
+  void Tick();         // the per-frame ticks
+  void OnFocus(bool hasFocus);
+  void OnClose();
+
+  Platform& platform;
+  GameClock clock;
+  RoutineScheduler routines{clock};
+  ViewBindings view;
+  FrameInput input;
+  GameServices services;
+
+  Inventory inventory{services};
+  Money money{services};
+  Upgrades upgrades{services};
+  ScrollingScore scrollingScore{services};
+
+ private:
+  void Wire();
+  void Build();
+};
+
+// The parts of the scene, one per subsystem (src/scene/build_*.cpp), run in this order.
+void BuildMainScreen(Scene& scene, SceneBuilder& builder);
+void BuildMarketPanels(Scene& scene, SceneBuilder& builder);
+void BuildProductionPanels(Scene& scene, SceneBuilder& builder);
+void BuildUpgradesPanel(Scene& scene, SceneBuilder& builder);
+void BuildPersistencePanels(Scene& scene, SceneBuilder& builder);
+void BuildInfoPanels(Scene& scene, SceneBuilder& builder);
+
+}  // namespace ss

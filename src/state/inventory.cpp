@@ -1,0 +1,159 @@
+#include "state/inventory.h"
+
+#include "presentation/scrolling_score.h"
+#include "state/item_family.h"
+#include "state/money.h"
+#include "upgrades/upgrades.h"
+
+namespace ss {
+
+Inventory::Inventory(GameServices& services) : services(services) {}
+
+void Inventory::SecretUpgradeLevel(int value) {
+  if (secretUpgradeLevel == 0) {
+    secretUpgradeLevel = backupSecretUpgradeLevel;
+  }
+  if (secretUpgradeLevel < value) {
+    secretUpgradeLevel = value;
+    backupSecretUpgradeLevel = value;
+  }
+}
+
+double& Inventory::Stock(ItemKind kind) { return this->*FamilyOf(kind).stock; }
+double Inventory::Stock(ItemKind kind) const { return this->*FamilyOf(kind).stock; }
+
+void Inventory::Awake() { services.app.SetTargetFrameRate(60); }
+
+void Inventory::Start() {
+  ScrapRun();
+  ProcessingCanvasHide();
+  BonusScrapCanvasHide();
+  SecretUpgradeCanvasHide();
+  OfflineEarningsCanvasHide();
+  SellWiresCanvasHide();
+  SellSwitchesCanvasHide();
+  SellChipsCanvasHide();
+  SellMillberryCanvasHide();
+  SellNuggetsCanvasHide();
+  SellPowderCanvasHide();
+  UpdateInventoryText();
+  SmeltingCoinsCanvasHide();
+  SmeltingBarsCanvasHide();
+  SellCopperCoinsCanvasHide();
+  SellSilverCoinsCanvasHide();
+  SellGoldCoinsCanvasHide();
+  SellCopperBarsCanvasHide();
+  SellSilverBarsCanvasHide();
+  SellGoldBarsCanvasHide();
+  UpgradesCanvasHide();
+  PrestigeCanvasHide();
+  ExitCanvasHide();
+  HelpCanvasHide();
+  NoSoulCoinsWarningPanelHide();
+  ActivatePrestigeWarningPanelHide();
+  SetSoulCoinsTotalBonusPercent();
+  // Fresh rates for offline earnings until the next Scrap Run ends.
+  DrawYields();
+}
+
+void Inventory::Update() {
+  StartTimer();
+  if (services.input.backKeyDown) {
+    if (exitCanvasBool) {
+      ExitCanvasHide();
+    } else {
+      ExitCanvasShow();
+    }
+  }
+}
+
+void Inventory::TestFillInventory() {
+  electricalWires = 1100;
+  switches = 1230;
+  computerChips = 30;
+  millberryCopper = 280;
+  silverNuggets = 9800;
+  goldPowder = 3490;
+  copperCoins = 1230;
+  silverCoins = 49;
+  goldCoins = 10;
+  copperBars = 75;
+  silverBars = 200;
+  goldBars = 10;
+  activeSoulCoins = 1234;
+  money->balance = 58721;
+}
+
+void Inventory::SetSoulCoinsTotalBonusPercent() {
+  if (activeSoulCoins > 0) {
+    soulCoinsTotalBonusPercent =
+        activeSoulCoins * (static_cast<double>(upgrades->PrestigeUpgradeLevel()) + 10.0);
+  } else {
+    soulCoinsTotalBonusPercent = 0;
+  }
+}
+
+// --- Amount display ---
+
+std::string Inventory::ItemAmountEnding(double inputAmount, Label* endingText) {
+  AmountText t = ItemAmountText(inputAmount, EndingTextArray);
+  if (endingText != nullptr) {
+    endingText->SetText(std::move(t.suffix));
+  }
+  return t.number;
+}
+
+void Inventory::ShortItemAmountEnding(Label* shownAmount, double inputAmount,
+                                      std::string_view amountNeeded) {
+  if (shownAmount != nullptr) {
+    shownAmount->SetText(ShortItemAmountText(inputAmount, amountNeeded, ShortEndingTextArray));
+  }
+}
+
+void Inventory::LongItemAmountEnding(std::string_view myText, Label* shownAmount,
+                                     double inputAmount) {
+  if (shownAmount != nullptr) {
+    shownAmount->SetText(LongItemAmountText(myText, inputAmount, EndingTextArray));
+  }
+}
+
+void Inventory::MultiValueItemAmountEnding(std::string_view myText, Label* shownAmount,
+                                           double inputAmount) {
+  if (shownAmount != nullptr) {
+    shownAmount->SetText(MultiValueItemAmountText(myText, inputAmount, ShortEndingTextArray));
+  }
+}
+
+void Inventory::PrestigeProcentItemAmountEnding(std::string_view myText, Label* shownAmount,
+                                                double inputAmount, std::string_view myText2) {
+  if (shownAmount != nullptr) {
+    shownAmount->SetText(
+        PrestigeProcentItemAmountText(myText, inputAmount, myText2, ShortEndingTextArray));
+  }
+}
+
+void Inventory::PrestigeItemAmountEnding(Label* shownAmount, double inputAmount) {
+  if (shownAmount != nullptr) {
+    shownAmount->SetText(PrestigeItemAmountText(inputAmount, ShortEndingTextArray));
+  }
+}
+
+void Inventory::UpgradeItemAmountEnding(Label* shownAmount, const Decimal& inputAmount) {
+  if (shownAmount != nullptr) {
+    shownAmount->SetText(UpgradeItemAmountText(inputAmount, EndingTextArray));
+  }
+}
+
+void Inventory::UpgradeItemAmountEnding(Label* shownAmount, double inputAmount) {
+  if (shownAmount != nullptr) {
+    shownAmount->SetText(UpgradeItemAmountText(inputAmount, EndingTextArray));
+  }
+}
+
+void Inventory::SellItemAmountEnding(Label* shownAmount, double inputAmount) {
+  if (shownAmount != nullptr) {
+    shownAmount->SetText(SellItemAmountText(inputAmount, EndingTextArray));
+  }
+}
+
+}  // namespace ss

@@ -1,0 +1,24 @@
+#include "state/money.h"
+
+#include "state/item_family.h"
+
+namespace ss {
+
+Money::Money(GameServices& services) : services(services) {}
+
+double& Money::Value(ItemKind kind) { return this->*FamilyOf(kind).value; }
+double Money::Value(ItemKind kind) const { return this->*FamilyOf(kind).value; }
+
+void Money::Start() {
+  UpdateBalanceText();
+  SetValues();
+}
+
+void Money::Update() {
+  if (nextNetworthUpdateTime <= services.clock.Now()) {
+    nextNetworthUpdateTime = services.clock.Now() + 3.0f;
+    SetNetWorth();
+  }
+}
+
+}  // namespace ss

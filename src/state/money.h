@@ -1,0 +1,118 @@
+#pragma once
+
+// Money: the cash balance, the net worth, the sale value of every item kind, selling one or many
+// and automatic selling. Declared once here; operations live with their subsystem (src/market/).
+
+#include "core/game_services.h"
+#include "core/item_kind.h"
+#include "core/property.h"
+#include "core/view_bindings.h"
+
+namespace ss {
+
+class Inventory;
+class Upgrades;
+class ProgressBars;
+
+class Money {
+ public:
+  explicit Money(GameServices& services);
+
+  // --- References (from the scene) ---
+  Inventory* inventory = nullptr;
+  Upgrades* upgrades = nullptr;
+  ProgressBars* progressBars = nullptr;
+
+  // --- State ---
+  double balance = 0;
+  double networth = 0;
+  double wiresValue = 1;
+  double switchesValue = 2;
+  double chipsValue = 5;
+  double millberryValue = 0.25;
+  double nuggetsValue = 1;
+  double powderValue = 4;
+  double copperCoinsValue = 1.5;
+  double silverCoinsValue = 20;
+  double goldCoinsValue = 1500;
+  double copperBarsValue = 15;
+  double silverBarsValue = 200;
+  double goldBarsValue = 15000;
+  double sellMultipleItemAmount = 0;
+  bool autoSellWiresBool = false;
+  bool autoSellSwitchesBool = false;
+  bool autoSellChipsBool = false;
+  bool autoSellMillberryBool = false;
+  bool autoSellNuggetsBool = false;
+  bool autoSellPowderBool = false;
+  bool autoSellCopperCoinsBool = false;
+  bool autoSellSilverCoinsBool = false;
+  bool autoSellGoldCoinsBool = false;
+  bool autoSellCopperBarsBool = false;
+  bool autoSellSilverBarsBool = false;
+  bool autoSellGoldBarsBool = false;
+  float nextBalanceUpdateTime = 0;
+  float nextNetworthUpdateTime = 0;
+
+  // --- Properties ---
+  SS_PROPERTY(Balance, balance)
+  SS_PROPERTY(Networth, networth)
+  SS_PROPERTY(WiresValue, wiresValue)
+  SS_PROPERTY(SwitchesValue, switchesValue)
+  SS_PROPERTY(ChipsValue, chipsValue)
+  SS_PROPERTY(MillberryValue, millberryValue)
+  SS_PROPERTY(NuggetsValue, nuggetsValue)
+  SS_PROPERTY(PowderValue, powderValue)
+  SS_PROPERTY(CopperCoinsValue, copperCoinsValue)
+  SS_PROPERTY(SilverCoinsValue, silverCoinsValue)
+  SS_PROPERTY(GoldCoinsValue, goldCoinsValue)
+  SS_PROPERTY(CopperBarsValue, copperBarsValue)
+  SS_PROPERTY(SilverBarsValue, silverBarsValue)
+  SS_PROPERTY(GoldBarsValue, goldBarsValue)
+  SS_PROPERTY(SellMultipleItemAmount, sellMultipleItemAmount)
+
+  // The sale value of one kind, for code that walks the twelve items.
+  double& Value(ItemKind kind);
+  double Value(ItemKind kind) const;
+
+  // --- Elements (from the scene) ---
+  Label* balanceText = nullptr;
+  Label* netWorthText = nullptr;
+  Label* wiresValueText = nullptr;
+  Label* switchesValueText = nullptr;
+  Label* chipsValueText = nullptr;
+  Label* millberryValueText = nullptr;
+  Label* nuggetsValueText = nullptr;
+  Label* powderValueText = nullptr;
+  Label* copperCoinsValueText = nullptr;
+  Label* silverCoinsValueText = nullptr;
+  Label* goldCoinsValueText = nullptr;
+  Label* copperBarsValueText = nullptr;
+  Label* silverBarsValueText = nullptr;
+  Label* goldBarsValueText = nullptr;
+  Label* multiWiresValueText = nullptr;
+  Label* multiSwitchesValueText = nullptr;
+  Label* multiChipsValueText = nullptr;
+  Label* multiMillberryValueText = nullptr;
+  Label* multiNuggetsValueText = nullptr;
+  Label* multiPowderValueText = nullptr;
+  Label* multiCopperCoinsValueText = nullptr;
+  Label* multiSilverCoinsValueText = nullptr;
+  Label* multiGoldCoinsValueText = nullptr;
+  Label* multiCopperBarsValueText = nullptr;
+  Label* multiSilverBarsValueText = nullptr;
+  Label* multiGoldBarsValueText = nullptr;
+
+  // --- Life cycle ---
+  void Start();
+  void Update();
+
+  // --- Values, cash label, net worth ---
+  void SetValues();
+  void UpdateBalanceText();
+  void SetNetWorth();
+
+  GameServices& services;
+};
+
+}  // namespace ss

@@ -1,0 +1,114 @@
+#include <cmath>
+#include <string>
+
+#include "presentation/scrolling_score.h"
+#include "state/inventory.h"
+#include "state/item_family.h"
+#include "state/money.h"
+#include "upgrades/upgrades.h"
+
+namespace ss {
+
+void Inventory::ScrapRun() {
+  if (cooldownRunning) {
+    return;
+  }
+  cooldownRunning = true;
+  cooldown = services.clock.Now() + static_cast<float>(60 - upgrades->CooldownUpgradeLevel());
+}
+
+void Inventory::StartTimer() {
+  const float remaining = cooldown - services.clock.Now();
+  if (remaining > 0.0f) {
+    cooldownText->SetText(std::to_string(static_cast<long long>(std::trunc(remaining))));
+    return;
+  }
+  if (!cooldownRunning) {
+    return;
+  }
+  cooldownRunning = false;
+  addScrap();
+  cooldownText->SetText("");
+  scrollingScore->runAnimation(electricalWireValue, wiresTextTransform);
+  scrollingScore->runAnimation(switchesValue, switchesTextTransform);
+  scrollingScore->runAnimation(computerChipsValue, chipsTextTransform);
+  ScrapRun();
+}
+
+int Inventory::DrawYield(int minDraw, int maxDraw, int extra, int multiplierLevel) {
+  return (services.random.Range(minDraw, maxDraw) + extra) * (multiplierLevel + 1);
+}
+
+void Inventory::DrawYields() {
+  const Upgrades& u = *upgrades;
+  electricalWireValue = DrawYield(5, 8, u.WireUpgradeLevel(), u.WireFoundUpgradeLevel());
+  switchesValue = DrawYield(1, 3, u.SwitchesUpgradeLevel(), u.SwitchesFoundUpgradeLevel());
+  computerChipsValue = DrawYield(0, 1, u.ChipsUpgradeLevel(), u.ChipsFoundUpgradeLevel());
+}
+
+void Inventory::addScrap() {
+  // One draw each, in the order wires, switches, chips.
+  DrawYields();
+  electricalWires += electricalWireValue;
+  switches += switchesValue;
+  computerChips += computerChipsValue;
+  UpdateInventoryText();
+  money->UpdateBalanceText();
+}
+
+void Inventory::OnTap() {
+  const float t = static_cast<float>(upgrades->TapUpgradeLevel() + 1);
+  cooldown -= t;
+  scrollingScore->runTapAnimation(t, floatTextLocationTransform);
+}
+
+void Inventory::ShowAmount(double amount, Label* text, Label* ending) {
+  const std::string number = ItemAmountEnding(amount, ending);
+  if (text != nullptr) {
+    text->SetText(number);
+  }
+}
+
+void Inventory::UpdateInventoryText() {
+  ShowAmount(electricalWires, electricalWiresText, electricalWireEndingText);
+  ShowAmount(switches, switchesText, switchesEndingText);
+  ShowAmount(computerChips, computerChipsText, chipsEndingText);
+
+  for (const ItemFamily& f : ItemFamilies()) {
+    const Canvas* panel = this->*f.sellCanvas;
+    if (panel != nullptr && panel->Drawing()) {
+      SellItemAmountEnding(this->*f.sellText, this->*f.stock);
+    }
+  }
+
+  if (processingCanvas != nullptr && processingCanvas->Drawing()) {
+    ShowAmount(millberryCopper, millberryCopperText, millberryEndingText);
+    ShortItemAmountEnding(processWiresText, electricalWires, " / 1");
+    ShowAmount(silverNuggets, silverNuggetsText, nuggetsEndingText);
+    ShortItemAmountEnding(processSwitchesText, switches, " / 1");
+    ShowAmount(goldPowder, goldPowderText, powderEndingText);
+    ShortItemAmountEnding(processChipsText, computerChips, " / 1");
+  }
+  if (smeltingCoinsCanvas != nullptr && smeltingCoinsCanvas->Drawing()) {
+    ShowAmount(copperCoins, copperCoinText, copperCoinEndingText);
+    ShortItemAmountEnding(smeltMillberryCoinText, millberryCopper, " / 3");
+    ShowAmount(silverCoins, silverCoinText, silverCoinEndingText);
+    ShortItemAmountEnding(smeltNuggetsCoinText, silverNuggets, " / 10");
+    ShowAmount(goldCoins, goldCoinText, goldCoinEndingText);
+    ShortItemAmountEnding(smeltPowderCoinText, goldPowder, " / 350");
+  }
+  if (smeltingBarsCanvas != nullptr && smeltingBarsCanvas->Drawing()) {
+    const Upgrades& u = *upgrades;
+    ShowAmount(copperBars, copperBarText, copperBarEndingText);
+    ShortItemAmountEnding(smeltMillberryBarText, millberryCopper,
+                          " / " + std::to_string(30 - u.CopperBarMaterialUpgradeLevel()));
+    ShowAmount(silverBars, silverBarText, silverBarEndingText);
+    ShortItemAmountEnding(smeltNuggetsBarText, silverNuggets,
+                          " / " + std::to_string(100 - u.SilverBarMaterialUpgradeLevel()));
+    ShowAmount(goldBars, goldBarText, goldBarEndingText);
+    ShortItemAmountEnding(smeltPowderBarText, goldPowder,
+                          " / " + std::to_string(3500 - u.GoldBarMaterialUpgradeLevel()));
+  }
+}
+
+}  // namespace ss
