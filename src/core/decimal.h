@@ -81,6 +81,7 @@ class Decimal {
   friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b);
 
  private:
+  friend class DecimalBuilder;
   uint32_t lo_ = 0;
   uint32_t mid_ = 0;
   uint32_t hi_ = 0;

@@ -1,0 +1,203 @@
+#include "core/date_time.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace ss {
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86'400;
+// Days from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar.
+constexpr int64_t kUnixEpochDays = 719'162;
+
+// Days since 1970-01-01 of a proleptic Gregorian date (the classic era-based algorithm: years
+// counted from March so that the leap day ends the year).
+constexpr int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2 ? 1 : 0;
+  int64_t era = (y >= 0 ? y : y - 399) / 400;
+  int64_t yearOfEra = y - era * 400;
+  int64_t dayOfYear = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146'097 + dayOfEra - 719'468;
+}
+
+struct Ymd {
+  int64_t year;
+  int month;
+  int day;
+};
+
+constexpr Ymd CivilFromDays(int64_t z) {
+  z += 719'468;
+  int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
+  int64_t dayOfEra = z - era * 146'097;
+  int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+  int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  int64_t mp = (5 * dayOfYear + 2) / 153;
+  int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+  int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+constexpr bool IsLeapYear(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+constexpr int DaysInMonth(int y, int m) {
+  constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
+}
+
+// Seconds east of UTC in effect at a Unix instant, from the local calendar fields, so that no
+// non-standard struct tm member is needed.
+bool LocalOffset(int64_t unixSeconds, int64_t& offset, std::tm& fields) {
+  std::time_t t = static_cast<std::time_t>(unixSeconds);
+  if (localtime_r(&t, &fields) == nullptr) {
+    return false;
+  }
+  int64_t wallDays =
+      DaysFromCivil(int64_t{fields.tm_year} + 1900, fields.tm_mon + 1, fields.tm_mday);
+  int64_t wall = wallDays * kSecondsPerDay + fields.tm_hour * 3600 + fields.tm_min * 60 +
+                 (fields.tm_sec > 59 ? 59 : fields.tm_sec);
+  offset = wall - unixSeconds;
+  return true;
+}
+
+bool ParseDigits(std::string_view text, size_t pos, size_t count, int& value) {
+  value = 0;
+  for (size_t i = pos; i < pos + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') {
+      return false;
+    }
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute,
+                                            int second, DateTimeKind kind) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+      second < 0 || second > 59) {
+    return std::nullopt;
+  }
+  int64_t days = DaysFromCivil(year, month, day) + kUnixEpochDays;
+  int64_t seconds = days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+  return FromTicks(seconds * kTicksPerSecond, kind);
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text, DateTimeKind kind) {
+  // YYYY-MM-DDTHH:MM:SS
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':') {
+    return std::nullopt;
+  }
+  int y = 0;
+  int mo = 0;
+  int d = 0;
+  int h = 0;
+  int mi = 0;
+  int s = 0;
+  if (!ParseDigits(text, 0, 4, y) || !ParseDigits(text, 5, 2, mo) || !ParseDigits(text, 8, 2, d) ||
+      !ParseDigits(text, 11, 2, h) || !ParseDigits(text, 14, 2, mi) ||
+      !ParseDigits(text, 17, 2, s)) {
+    return std::nullopt;
+  }
+  return FromCivil(y, mo, d, h, mi, s, kind);
+}
+
+CivilDateTime DateTime::ToCivil() const {
+  int64_t ticks = Ticks();
+  int64_t days = ticks / kTicksPerDay;
+  int64_t ofDay = ticks % kTicksPerDay;
+  Ymd ymd = CivilFromDays(days - kUnixEpochDays);
+  CivilDateTime civil;
+  civil.year = static_cast<int>(ymd.year);
+  civil.month = ymd.month;
+  civil.day = ymd.day;
+  int64_t seconds = ofDay / kTicksPerSecond;
+  civil.hour = static_cast<int>(seconds / 3600);
+  civil.minute = static_cast<int>(seconds / 60 % 60);
+  civil.second = static_cast<int>(seconds % 60);
+  civil.subSecondTicks = ofDay % kTicksPerSecond;
+  return civil;
+}
+
+std::string DateTime::ToString() const {
+  CivilDateTime c = ToCivil();
+  char buffer[48];
+  int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month,
+                        c.day, c.hour, c.minute, c.second);
+  if (c.subSecondTicks != 0 && n > 0) {
+    std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), ".%07lld",
+                  static_cast<long long>(c.subSecondTicks));
+  }
+  return buffer;
+}
+
+std::optional<DateTime> DateTime::AddSeconds(double seconds) const {
+  if (!std::isfinite(seconds)) {
+    return std::nullopt;
+  }
+  double delta = std::round(seconds * static_cast<double>(kTicksPerSecond));
+  double target = static_cast<double>(Ticks()) + delta;
+  // Compare in double first so that the conversion below cannot overflow.
+  if (target < 0 || target > static_cast<double>(kMaxTicks)) {
+    return std::nullopt;
+  }
+  int64_t ticks = Ticks() + static_cast<int64_t>(delta);
+  if (!IsValidTicks(ticks)) {
+    return std::nullopt;
+  }
+  return FromTicks(ticks, Kind());
+}
+
+double SecondsBetween(DateTime later, DateTime earlier) {
+  return static_cast<double>(later.Ticks() - earlier.Ticks()) /
+         static_cast<double>(DateTime::kTicksPerSecond);
+}
+
+double MinutesBetween(DateTime later, DateTime earlier) {
+  return static_cast<double>(later.Ticks() - earlier.Ticks()) /
+         static_cast<double>(DateTime::kTicksPerMinute);
+}
+
+DateTime LocalDateTimeFromUnix(int64_t unixSeconds) {
+  // Instants outside years 1..9999 (with a day of margin for the offset) end at the range.
+  constexpr int64_t kFirstSecond = -kUnixEpochDays * kSecondsPerDay + kSecondsPerDay;
+  constexpr int64_t kLastSecond = DateTime::kMaxTicks / DateTime::kTicksPerSecond -
+                                  kUnixEpochDays * kSecondsPerDay - kSecondsPerDay;
+  unixSeconds = unixSeconds < kFirstSecond
+                    ? kFirstSecond
+                    : (unixSeconds > kLastSecond ? kLastSecond : unixSeconds);
+  int64_t offset = 0;
+  std::tm fields{};
+  if (!LocalOffset(unixSeconds, offset, fields)) {
+    offset = 0;  // no time zone information: show UTC wall time
+  }
+  int64_t wall = unixSeconds + offset;
+  // The wall time repeats when another instant with another offset maps to it. Offsets change
+  // at most a few hours apart, so the offsets half a day before and after are the candidates.
+  bool ambiguous = false;
+  for (int64_t probe : {unixSeconds - 43'200, unixSeconds + 43'200}) {
+    int64_t otherOffset = 0;
+    std::tm otherFields{};
+    if (!LocalOffset(probe, otherOffset, otherFields) || otherOffset == offset) {
+      continue;
+    }
+    int64_t candidate = wall - otherOffset;
+    int64_t candidateOffset = 0;
+    if (candidate != unixSeconds && LocalOffset(candidate, candidateOffset, otherFields) &&
+        candidateOffset == otherOffset) {
+      ambiguous = true;
+    }
+  }
+  int64_t ticks = (wall + kUnixEpochDays * kSecondsPerDay) * DateTime::kTicksPerSecond;
+  return DateTime::FromTicks(ticks,
+                             ambiguous ? DateTimeKind::LocalAmbiguousDst : DateTimeKind::Local);
+}
+
+}  // namespace ss

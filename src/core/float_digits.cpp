@@ -1,0 +1,188 @@
+#include "core/float_digits.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace ss {
+namespace {
+
+// Unsigned integer large enough for any double's exact value scaled to an integer: the largest
+// is the mantissa of the smallest subnormal times 5^1074 (about 2,550 bits) or 2^1024.
+class BigUnsigned {
+ public:
+  explicit BigUnsigned(uint64_t value) {
+    words_[0] = static_cast<uint32_t>(value);
+    words_[1] = static_cast<uint32_t>(value >> 32);
+    size_ = words_[1] != 0 ? 2 : (words_[0] != 0 ? 1 : 0);
+  }
+
+  void MultiplySmall(uint32_t factor) {
+    uint64_t carry = 0;
+    for (int i = 0; i < size_; ++i) {
+      uint64_t product = uint64_t{words_[i]} * factor + carry;
+      words_[i] = static_cast<uint32_t>(product);
+      carry = product >> 32;
+    }
+    if (carry != 0) {
+      words_[size_++] = static_cast<uint32_t>(carry);
+    }
+  }
+
+  void ShiftLeft(int bits) {
+    int wordShift = bits / 32;
+    int bitShift = bits % 32;
+    if (size_ == 0) {
+      return;
+    }
+    words_[size_ + wordShift] = 0;
+    for (int i = size_ - 1; i >= 0; --i) {
+      uint64_t moved = uint64_t{words_[i]} << bitShift;
+      words_[i + wordShift + 1] |= static_cast<uint32_t>(moved >> 32);
+      words_[i + wordShift] = static_cast<uint32_t>(moved);
+    }
+    std::fill(words_.begin(), words_.begin() + wordShift, 0u);
+    size_ += wordShift + 1;
+    Trim();
+  }
+
+  // Divides in place and returns the remainder.
+  uint32_t DivideSmall(uint32_t divisor) {
+    uint64_t remainder = 0;
+    for (int i = size_ - 1; i >= 0; --i) {
+      uint64_t part = (remainder << 32) | words_[i];
+      words_[i] = static_cast<uint32_t>(part / divisor);
+      remainder = part % divisor;
+    }
+    Trim();
+    return static_cast<uint32_t>(remainder);
+  }
+
+  bool IsZero() const { return size_ == 0; }
+
+  std::string ToDecimal() {
+    // Nine digits at a time, least significant group first.
+    std::string reversed;
+    while (!IsZero()) {
+      uint32_t group = DivideSmall(1'000'000'000);
+      for (int i = 0; i < 9; ++i) {
+        reversed.push_back(static_cast<char>('0' + group % 10));
+        group /= 10;
+      }
+    }
+    while (!reversed.empty() && reversed.back() == '0') {
+      reversed.pop_back();
+    }
+    return std::string(reversed.rbegin(), reversed.rend());
+  }
+
+ private:
+  void Trim() {
+    while (size_ > 0 && words_[size_ - 1] == 0) {
+      --size_;
+    }
+  }
+
+  std::array<uint32_t, 84> words_{};
+  int size_ = 0;
+};
+
+void StripTrailingZeros(DecimalDigits& value) {
+  size_t end = value.digits.find_last_not_of('0');
+  if (end == std::string::npos) {
+    value.digits.clear();
+    value.exponent = 0;
+    return;
+  }
+  value.exponent += static_cast<int>(value.digits.size() - end - 1);
+  value.digits.resize(end + 1);
+}
+
+}  // namespace
+
+char DecimalDigits::DigitAt(int power) const {
+  int index = LeadingPower() - power;
+  if (digits.empty() || index < 0 || index >= static_cast<int>(digits.size())) {
+    return '0';
+  }
+  return digits[static_cast<size_t>(index)];
+}
+
+DecimalDigits ExactDigits(double value) {
+  DecimalDigits result;
+  uint64_t bits = std::bit_cast<uint64_t>(value);
+  result.negative = (bits >> 63) != 0;
+  int biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
+  uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+  if (biasedExponent == 0) {
+    biasedExponent = 1;  // subnormal
+  } else {
+    mantissa |= uint64_t{1} << 52;
+  }
+  if (mantissa == 0) {
+    return result;
+  }
+  int binaryExponent = biasedExponent - 1075;
+  int trailing = std::countr_zero(mantissa);
+  mantissa >>= trailing;
+  binaryExponent += trailing;
+
+  BigUnsigned integer(mantissa);
+  if (binaryExponent >= 0) {
+    integer.ShiftLeft(binaryExponent);
+  } else {
+    // m * 2^-k = m * 5^k * 10^-k
+    int k = -binaryExponent;
+    for (; k >= 13; k -= 13) {
+      integer.MultiplySmall(1'220'703'125);  // 5^13
+    }
+    uint32_t rest = 1;
+    for (; k > 0; --k) {
+      rest *= 5;
+    }
+    integer.MultiplySmall(rest);
+    result.exponent = binaryExponent;
+  }
+  result.digits = integer.ToDecimal();
+  StripTrailingZeros(result);
+  return result;
+}
+
+void RoundBelowPower(DecimalDigits& value, int minPower, TieRule rule) {
+  if (value.digits.empty() || value.exponent >= minPower) {
+    return;
+  }
+  int length = static_cast<int>(value.digits.size());
+  int kept = length - (minPower - value.exponent);  // digits at powers >= minPower
+  // The first dropped digit sits at power minPower - 1; below it nothing but zeros means a tie.
+  char roundDigit = kept >= 0 ? value.digits[static_cast<size_t>(kept)] : '0';
+  bool sticky = kept + 1 < length;  // digits carry no trailing zeros, so any later digit is > 0
+  std::string head = kept > 0 ? value.digits.substr(0, static_cast<size_t>(kept)) : std::string();
+  bool lastOdd = !head.empty() && ((head.back() - '0') % 2 != 0);
+  bool up = roundDigit > '5' ||
+            (roundDigit == '5' && (sticky || rule == TieRule::HalfAwayFromZero || lastOdd));
+  if (up) {
+    int i = static_cast<int>(head.size()) - 1;
+    for (; i >= 0 && head[static_cast<size_t>(i)] == '9'; --i) {
+      head[static_cast<size_t>(i)] = '0';
+    }
+    if (i >= 0) {
+      ++head[static_cast<size_t>(i)];
+    } else {
+      head.insert(head.begin(), '1');
+    }
+  }
+  value.digits = std::move(head);
+  value.exponent = minPower;
+  StripTrailingZeros(value);
+}
+
+void RoundToSignificant(DecimalDigits& value, int count, TieRule rule) {
+  if (static_cast<int>(value.digits.size()) <= count) {
+    return;
+  }
+  RoundBelowPower(value, value.LeadingPower() - count + 1, rule);
+}
+
+}  // namespace ss

@@ -1,0 +1,34 @@
+// Exact decimal digits of binary floating-point values and rounding of such digit strings.
+// Shared by Decimal's conversion from double and by the number formats.
+#pragma once
+
+#include <string>
+
+namespace ss {
+
+enum class TieRule { HalfEven, HalfAwayFromZero };
+
+// value = (negative ? -1 : 1) * digits * 10^exponent. `digits` has no leading or trailing zeros
+// and is empty for zero.
+struct DecimalDigits {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+
+  // Power of ten of the first digit (the exponent of scientific notation); 0 for zero.
+  int LeadingPower() const {
+    return digits.empty() ? 0 : exponent + static_cast<int>(digits.size()) - 1;
+  }
+  // Digit at power of ten `power` ('0' outside the stored digits).
+  char DigitAt(int power) const;
+};
+
+// Every digit of a finite double; the result is exact (at most 767 significant digits).
+DecimalDigits ExactDigits(double value);
+
+// Removes every digit below 10^minPower, rounding the value to a multiple of 10^minPower.
+void RoundBelowPower(DecimalDigits& value, int minPower, TieRule rule);
+// Rounds to at most `count` significant digits.
+void RoundToSignificant(DecimalDigits& value, int count, TieRule rule);
+
+}  // namespace ss

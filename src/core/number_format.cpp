@@ -1,0 +1,179 @@
+#include "core/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/float_digits.h"
+
+namespace ss {
+namespace {
+
+// Significant digits a value is reduced to before any format applies: the round-trip-less
+// precision the platform's standard formats use for each type.
+constexpr int kDoubleDigits = 15;
+constexpr int kFloatDigits = 7;
+
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) {
+    return "NaN";
+  }
+  return value < 0 ? "-Infinity" : "Infinity";
+}
+
+DecimalDigits Significant(double value, int count) {
+  DecimalDigits digits = ExactDigits(value);
+  RoundToSignificant(digits, count, TieRule::HalfAwayFromZero);
+  return digits;
+}
+
+DecimalDigits DigitsOf(const Decimal& value) {
+  DecimalDigits digits;
+  std::string text = value.Abs().ToString();
+  digits.negative = value.IsNegative();
+  for (char c : text) {
+    if (c != '.') {
+      digits.digits.push_back(c);
+    }
+  }
+  digits.exponent = -value.Scale();
+  size_t first = digits.digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    digits.digits.clear();
+    digits.exponent = 0;
+    return digits;
+  }
+  digits.digits.erase(0, first);
+  size_t last = digits.digits.find_last_not_of('0');
+  digits.exponent += static_cast<int>(digits.digits.size() - last - 1);
+  digits.digits.resize(last + 1);
+  return digits;
+}
+
+// Fixed-point text with `decimals` fractional digits, halves away from zero.
+std::string Fixed(DecimalDigits value, int decimals, bool grouped) {
+  RoundBelowPower(value, -decimals, TieRule::HalfAwayFromZero);
+  std::string text;
+  // A value whose shown digits are all zero is shown without a sign.
+  if (value.negative && !value.digits.empty()) {
+    text.push_back('-');
+  }
+  int lead = value.digits.empty() ? 0 : std::max(value.LeadingPower(), 0);
+  for (int power = lead; power >= 0; --power) {
+    text.push_back(value.DigitAt(power));
+    if (grouped && power > 0 && power % 3 == 0) {
+      text.push_back(',');
+    }
+  }
+  if (decimals > 0) {
+    text.push_back('.');
+    for (int power = -1; power >= -decimals; --power) {
+      text.push_back(value.DigitAt(power));
+    }
+  }
+  return text;
+}
+
+// General format of a value already reduced to `precision` significant digits.
+std::string General(const DecimalDigits& value, int precision) {
+  if (value.digits.empty()) {
+    return "0";
+  }
+  std::string text = value.negative ? "-" : "";
+  int exponent = value.LeadingPower();
+  if (exponent >= precision || exponent < -4) {
+    text.push_back(value.digits[0]);
+    if (value.digits.size() > 1) {
+      text.push_back('.');
+      text.append(value.digits, 1);
+    }
+    text.push_back('E');
+    text.push_back(exponent < 0 ? '-' : '+');
+    std::string magnitude = std::to_string(std::abs(exponent));
+    if (magnitude.size() < 2) {
+      text.push_back('0');
+    }
+    text += magnitude;
+    return text;
+  }
+  if (exponent < 0) {
+    text += "0.";
+    text.append(static_cast<size_t>(-exponent - 1), '0');
+    text += value.digits;
+    return text;
+  }
+  for (int power = exponent; power >= 0; --power) {
+    text.push_back(value.DigitAt(power));
+  }
+  if (value.exponent < 0) {
+    text.push_back('.');
+    for (int power = -1; power >= value.exponent; --power) {
+      text.push_back(value.DigitAt(power));
+    }
+  }
+  return text;
+}
+
+std::string FixedOf(double value, int precision, int decimals, bool grouped) {
+  if (!std::isfinite(value)) {
+    return NonFiniteText(value);
+  }
+  return Fixed(Significant(value, precision), decimals, grouped);
+}
+
+std::string GeneralOf(double value, int precision) {
+  if (!std::isfinite(value)) {
+    return NonFiniteText(value);
+  }
+  return General(Significant(value, precision), precision);
+}
+
+}  // namespace
+
+std::string FormatN0(double value) {
+  return FixedOf(value, kDoubleDigits, 0, true);
+}
+std::string FormatN2(double value) {
+  return FixedOf(value, kDoubleDigits, 2, true);
+}
+std::string FormatF0(double value) {
+  return FixedOf(value, kDoubleDigits, 0, false);
+}
+std::string FormatF2(double value) {
+  return FixedOf(value, kDoubleDigits, 2, false);
+}
+std::string FormatGeneral(double value) {
+  return GeneralOf(value, kDoubleDigits);
+}
+
+// A float widens to double exactly, so its digits are those of the float itself.
+std::string FormatN0(float value) {
+  return FixedOf(value, kFloatDigits, 0, true);
+}
+std::string FormatN2(float value) {
+  return FixedOf(value, kFloatDigits, 2, true);
+}
+std::string FormatF0(float value) {
+  return FixedOf(value, kFloatDigits, 0, false);
+}
+std::string FormatF2(float value) {
+  return FixedOf(value, kFloatDigits, 2, false);
+}
+std::string FormatGeneral(float value) {
+  return GeneralOf(value, kFloatDigits);
+}
+
+std::string FormatN0(const Decimal& value) {
+  return Fixed(DigitsOf(value), 0, true);
+}
+std::string FormatN2(const Decimal& value) {
+  return Fixed(DigitsOf(value), 2, true);
+}
+std::string FormatF0(const Decimal& value) {
+  return Fixed(DigitsOf(value), 0, false);
+}
+std::string FormatF2(const Decimal& value) {
+  return Fixed(DigitsOf(value), 2, false);
+}
+
+}  // namespace ss
