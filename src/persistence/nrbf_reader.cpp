@@ -188,13 +188,15 @@ class Reader {
 
   // 99 distinct known names: by counting, every field appears exactly once.
   bool ReadMemberNames(MemberOrder& order) {
+    const auto fields = PlayerDataFields();
     std::array<bool, kPlayerDataFieldCount> seen{};
     for (size_t i = 0; i < kPlayerDataFieldCount; ++i) {
       const size_t offset = pos_;
       std::string_view name;
       if (!String(name, "a member name"))
         return false;
-      const size_t index = PlayerDataFieldIndex(name);
+      // Writers keep the declaration order, so the name at position i is nearly always field i.
+      const size_t index = fields[i].name == name ? i : PlayerDataFieldIndex(name);
       if (index == kPlayerDataFieldCount) {
         return Fail(offset, "unknown member name " + Quote(name));
       }
