@@ -42,7 +42,8 @@ std::optional<std::vector<uint8_t>> FolderFiles::Read(std::string_view path) {
   if (!in) {
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   if (in.bad()) {
     return std::nullopt;
   }
@@ -126,7 +127,9 @@ void ScriptedAds::Initialize(std::string_view id, bool test) {
   testMode = test;
 }
 
-bool ScriptedAds::IsReady(std::string_view /*placementId*/) { return ready_; }
+bool ScriptedAds::IsReady(std::string_view /*placementId*/) {
+  return ready_;
+}
 
 void ScriptedAds::Show(std::string_view placementId) {
   ++shown;
@@ -152,6 +155,8 @@ void ScriptedAds::DeliverPending() {
   }
 }
 
-Rect SceneGeometry::RectOf(const Element& element) { return element.SceneRect(); }
+Rect SceneGeometry::RectOf(const Element& element) {
+  return element.SceneRect();
+}
 
 }  // namespace ss

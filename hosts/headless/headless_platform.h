@@ -35,7 +35,8 @@ class FolderFiles final : public DataFiles {
 // Local wall clock = start time + game time + the jumps of `away`.
 class SimulatedLocalClock final : public LocalClock {
  public:
-  SimulatedLocalClock(DateTime start, const GameClock* gameClock) : start_(start), gameClock_(gameClock) {}
+  SimulatedLocalClock(DateTime start, const GameClock* gameClock)
+      : start_(start), gameClock_(gameClock) {}
   DateTime Now() override;
   void Jump(double seconds) { offsetSeconds_ += seconds; }
   // The wall clock keeps running across a restart of the game on a new clock.

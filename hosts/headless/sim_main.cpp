@@ -1,1 +1,84 @@
-int main() { return 0; }
+// scrapsmith-sim: the real scene headless, driven by a script. See README for the script lines.
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "hosts/headless/sim_script.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: scrapsmith-sim [--data-dir DIR] [--seed N] "
+               "[--local-time YYYY-MM-DDTHH:MM:SS] [--platform android|ios|editor|other] SCRIPT\n"
+               "  SCRIPT is a file, or - for standard input\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ss::SimOptions options;
+  std::string scriptPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (arg == "--data-dir") {
+      const char* v = value();
+      if (v == nullptr)
+        return Usage();
+      options.dataDir = v;
+    } else if (arg == "--seed") {
+      const char* v = value();
+      if (v == nullptr)
+        return Usage();
+      char* end = nullptr;
+      options.seed = std::strtoull(v, &end, 10);
+      if (*end != '\0')
+        return Usage();
+    } else if (arg == "--local-time") {
+      const char* v = value();
+      if (v == nullptr)
+        return Usage();
+      options.localTime = ss::DateTime::Parse(v, ss::DateTimeKind::Local);
+      if (!options.localTime) {
+        std::cerr << "--local-time: '" << v << "' is not YYYY-MM-DDTHH:MM:SS\n";
+        return 2;
+      }
+    } else if (arg == "--platform") {
+      const char* v = value();
+      if (v == nullptr)
+        return Usage();
+      const std::string p = v;
+      if (p == "android")
+        options.platform = ss::PlatformKind::Android;
+      else if (p == "ios")
+        options.platform = ss::PlatformKind::IPhone;
+      else if (p == "editor")
+        options.platform = ss::PlatformKind::WindowsEditor;
+      else if (p == "other")
+        options.platform = ss::PlatformKind::Other;
+      else
+        return Usage();
+    } else if (arg == "-h" || arg == "--help") {
+      Usage();
+      return 0;
+    } else if (scriptPath.empty() && (arg == "-" || arg[0] != '-')) {
+      scriptPath = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (scriptPath.empty()) {
+    return Usage();
+  }
+  if (scriptPath == "-") {
+    return ss::RunSimScript(options, std::cin, std::cout, std::cerr);
+  }
+  std::ifstream script(scriptPath);
+  if (!script) {
+    std::cerr << "cannot open script " << scriptPath << '\n';
+    return 2;
+  }
+  return ss::RunSimScript(options, script, std::cout, std::cerr);
+}

@@ -23,14 +23,16 @@ void SetShowing(Element* panel, PanelKind kind, bool showing) {
 // Plain panels: switch the panel, and refresh the stock texts after showing where the panel shows
 // stock. The processing panel deliberately does not refresh: it keeps the values of the last stock
 // change until the next one.
-#define SS_PLAIN_PANEL(Stem, field, kind, onShow)                \
-  void Inventory::Stem##Show() {                                 \
-    SetShowing(field, PanelKind::kind, true);                    \
-    if (OnShow::onShow == OnShow::RefreshStock) {                \
-      UpdateInventoryText();                                     \
-    }                                                            \
-  }                                                              \
-  void Inventory::Stem##Hide() { SetShowing(field, PanelKind::kind, false); }
+#define SS_PLAIN_PANEL(Stem, field, kind, onShow) \
+  void Inventory::Stem##Show() {                  \
+    SetShowing(field, PanelKind::kind, true);     \
+    if (OnShow::onShow == OnShow::RefreshStock) { \
+      UpdateInventoryText();                      \
+    }                                             \
+  }                                               \
+  void Inventory::Stem##Hide() {                  \
+    SetShowing(field, PanelKind::kind, false);    \
+  }
 
 SS_PLAIN_PANEL(ProcessingCanvas, processingCanvas, CanvasPanel, Nothing)
 SS_PLAIN_PANEL(BonusScrapCanvas, bonusScrapCanvas, CanvasPanel, Nothing)
@@ -82,6 +84,8 @@ void Inventory::HelpCanvasHide() {
   }
 }
 
-void Inventory::Exit() { services.app.Quit(); }
+void Inventory::Exit() {
+  services.app.Quit();
+}
 
 }  // namespace ss

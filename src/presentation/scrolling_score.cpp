@@ -13,6 +13,9 @@ Element* ScrollingScore::Spawn(Element* templ, Element* anchor, float shift, std
   position = Vector3{rect.x + shift, rect.y, 0.0f};
   Element& copy = services.view.Instantiate(*templ, *anchor->Parent(), position.x, position.y,
                                             services.clock.Now(), templ->ClipLength());
+  if (spawnLog != nullptr) {
+    spawnLog->push_back(FloatRecord{text, anchor->Name()});
+  }
   if (Element* label = copy.FirstLabelInChildren()) {
     label->SetText(std::move(text));
   }

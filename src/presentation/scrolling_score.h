@@ -3,12 +3,20 @@
 // ScrollingScore: the floating texts that acknowledge gains, taps and refusals. Each call copies a
 // template beside an anchor; the copy destroys itself when its template's clip has played once.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_services.h"
 #include "core/view_bindings.h"
 
 namespace ss {
+
+// One floating text as a tool sees it: its text and the anchor it rose from.
+struct FloatRecord {
+  std::string text;
+  std::string anchor;
+};
 
 struct Vector3 {
   float x = 0;
@@ -37,6 +45,9 @@ class ScrollingScore {
   void runTapAnimation(float valueInput, Element* textInput);
   // The message itself, exactly at the anchor.
   void runNoCashAnimation(std::string_view valueInput, Element* textInput);
+
+  // When set (by the headless tools), every text made is also recorded here.
+  std::vector<FloatRecord>* spawnLog = nullptr;
 
   GameServices& services;
 

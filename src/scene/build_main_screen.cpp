@@ -25,8 +25,8 @@ constexpr StockRow kScrapRows[] = {
      &Inventory::electricalWiresText, "electricalWiresText", &Inventory::electricalWireEndingText,
      "electricalWireEndingText", &Inventory::wiresTextTransform, "Electrical Wires"},
     {"switchesRow", "switchesIconButton", "icon-switches", "switchesTextTransform",
-     &Inventory::switchesText, "switchesText", &Inventory::switchesEndingText,
-     "switchesEndingText", &Inventory::switchesTextTransform, "Switches"},
+     &Inventory::switchesText, "switchesText", &Inventory::switchesEndingText, "switchesEndingText",
+     &Inventory::switchesTextTransform, "Switches"},
     {"chipsRow", "computerChipsIconButton", "icon-chips", "chipsTextTransform",
      &Inventory::computerChipsText, "computerChipsText", &Inventory::chipsEndingText,
      "chipsEndingText", &Inventory::chipsTextTransform, "Computer Chips"},
@@ -52,9 +52,8 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
   Element& area = builder.Group("scrapRunArea", &screen, "scrap-area");
   SS_BUTTON(inv, scrapRunButton, &area, "scrap-run", "Scrap Run");
   SS_LABEL(inv, cooldownText, inv.scrapRunButton, "countdown");
-  inv.floatTextLocationTransform =
-      &builder.Group("floatTextLocationTransform", &area, "tap-anchor",
-                     Rect{95.0f, 40.0f, kTapAnchorWidth});
+  inv.floatTextLocationTransform = &builder.Group("floatTextLocationTransform", &area, "tap-anchor",
+                                                  Rect{95.0f, 40.0f, kTapAnchorWidth});
   inv.scrapRunButton->OnClick([&inv] { inv.OnTap(); });
 
   Element& stocks = builder.Group("stockList", &screen, "stock-list");
@@ -74,10 +73,10 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
   builder.Group("navBar", &screen, "navbar");
 
   ScrollingScore& score = scene.scrollingScore;
-  score.valueText = &builder.FloatTemplate("valueText", nullptr, "float float-gain", kFloatClipSeconds);
+  score.valueText =
+      &builder.FloatTemplate("valueText", nullptr, "float float-gain", kFloatClipSeconds);
   score.tapText = &builder.FloatTemplate("tapText", nullptr, "float float-tap", kFloatClipSeconds);
-  score.noCashText =
-      &builder.FloatTemplate("noCashText", nullptr, "float float-message", 1.5f);
+  score.noCashText = &builder.FloatTemplate("noCashText", nullptr, "float float-message", 1.5f);
 }
 
 }  // namespace ss

@@ -68,8 +68,7 @@ std::string Game::WhyUnreachable(std::string_view elementName) const {
   }
   for (const Element* a = e; a != nullptr; a = a->Parent()) {
     if (!a->ActiveSelf()) {
-      return "'" + std::string(elementName) + "' is not reachable: '" + a->Name() +
-             "' is inactive";
+      return "'" + std::string(elementName) + "' is not reachable: '" + a->Name() + "' is inactive";
     }
     if (a->Kind() == ElementKind::Canvas && !a->Drawing()) {
       return "'" + std::string(elementName) + "' is not reachable: panel '" + a->Name() +
@@ -95,7 +94,9 @@ bool Game::Pointer(std::string_view elementName, PointerEvent event) {
   return true;
 }
 
-void Game::BackKey() { backPending_ = true; }
+void Game::BackKey() {
+  backPending_ = true;
+}
 
 void Game::Focus(bool hasFocus) {
   queue_.push_back({QueuedInput::Type::Focus, {}, PointerEvent::Down, hasFocus});
@@ -109,8 +110,12 @@ void Game::Close() {
   scene_->OnClose();
 }
 
-std::string Game::TreeJson() const { return ss::TreeJson(scene_->view); }
+std::string Game::TreeJson() const {
+  return ss::TreeJson(scene_->view);
+}
 
-std::string Game::TakeChangesJson() { return ss::TakeChangesJson(scene_->view); }
+std::string Game::TakeChangesJson() {
+  return ss::TakeChangesJson(scene_->view);
+}
 
 }  // namespace ss

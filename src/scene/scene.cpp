@@ -4,8 +4,8 @@ namespace ss {
 
 Scene::Scene(Platform& platform)
     : platform(platform),
-      services{clock,           routines,      view,         input,
-               platform.random, platform.log,  platform.files, platform.localClock,
+      services{clock,           routines,     view,           input,
+               platform.random, platform.log, platform.files, platform.localClock,
                platform.app,    platform.ads} {
   view.SetGeometry(&platform.geometry);
   Wire();
@@ -33,7 +33,9 @@ void Scene::Build() {
   BuildInfoPanels(*this, builder);
 }
 
-void Scene::Awake() { inventory.Awake(); }
+void Scene::Awake() {
+  inventory.Awake();
+}
 
 void Scene::OnEnable() {}
 
