@@ -1,0 +1,128 @@
+// Runs the scrapsmith-save executable on files in a scratch folder.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "persistence/nrbf_reader.h"
+#include "persistence/nrbf_writer.h"
+#include "persistence/player_data_json.h"
+#include "persistence/save_test_support.h"
+
+namespace ss {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("scrapsmith-save-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  struct Run {
+    int status;
+    std::string out;
+    std::string err;
+  };
+
+  // Runs the tool with the arguments (already shell-quoted) and stdin from a file, if given.
+  Run Tool(const std::string& args, const std::string& stdin_file = "/dev/null") const {
+    const std::string command = std::string("'") + SCRAPSMITH_SAVE_TOOL_PATH + "' " + args + " <'" +
+                                stdin_file + "' >'" + Path("out.txt") + "' 2>'" + Path("err.txt") +
+                                "'";
+    const int raw = std::system(command.c_str());
+    return Run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(Path("out.txt")),
+               Read(Path("err.txt"))};
+  }
+
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Write(const std::string& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+  }
+  static std::string AsText(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SaveTool, WriteDumpAndCheckRoundTrip) {
+  const PlayerData sample = test::SamplePlayerData();
+  Write(Path("in.json"), PlayerDataToJson(sample));
+
+  const Run write = Tool("write '" + Path("save.dat") + "'", Path("in.json"));
+  ASSERT_EQ(write.status, 0) << write.err;
+  EXPECT_EQ(Read(Path("save.dat")), AsText(WritePlayerData(sample)));
+  EXPECT_FALSE(fs::exists(Path("save.dat.tmp")));
+
+  const Run dump = Tool("dump '" + Path("save.dat") + "'");
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  const PlayerDataJsonResult dumped = PlayerDataFromJson(dump.out);
+  ASSERT_TRUE(dumped.ok()) << dumped.error;
+  EXPECT_TRUE(IdenticalPlayerData(*dumped.data, sample));
+
+  const Run check = Tool("check '" + Path("save.dat") + "'");
+  EXPECT_EQ(check.status, 0);
+  EXPECT_EQ(check.out, "valid\n");
+}
+
+TEST_F(SaveTool, ReportsDamagedFilesWithOffset) {
+  std::vector<uint8_t> bytes = WritePlayerData(test::SamplePlayerData());
+  bytes.back() = 0;  // MessageEnd replaced
+  Write(Path("bad.dat"), AsText(bytes));
+  for (const char* command : {"check", "dump"}) {
+    const Run run = Tool(std::string(command) + " '" + Path("bad.dat") + "'");
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_EQ(run.out, "") << command;
+    EXPECT_NE(run.err.find("byte " + std::to_string(bytes.size() - 1) + ": expected MessageEnd"),
+              std::string::npos)
+        << run.err;
+  }
+  const Run missing = Tool("check '" + Path("missing.dat") + "'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("cannot open"), std::string::npos) << missing.err;
+}
+
+TEST_F(SaveTool, BadInputLeavesTheOldFileWhole) {
+  const std::string old_bytes = AsText(WritePlayerData(test::SamplePlayerData()));
+  Write(Path("save.dat"), old_bytes);
+  Write(Path("in.json"), "{\"balance\": 1}");
+  const Run run = Tool("write '" + Path("save.dat") + "'", Path("in.json"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("missing field \"networth\""), std::string::npos) << run.err;
+  EXPECT_EQ(Read(Path("save.dat")), old_bytes);
+  EXPECT_FALSE(fs::exists(Path("save.dat.tmp")));
+
+  // A folder that cannot be written: the error names it and nothing appears.
+  Write(Path("in.json"), PlayerDataToJson(PlayerData{}));
+  const Run unwritable = Tool("write '" + Path("no/such/dir/save.dat") + "'", Path("in.json"));
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.err.find("cannot create"), std::string::npos) << unwritable.err;
+}
+
+TEST_F(SaveTool, UsageErrorsExitTwo) {
+  for (const char* args : {"", "dump", "frobnicate x", "dump a b"}) {
+    const Run run = Tool(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_NE(run.err.find("usage:"), std::string::npos) << args;
+  }
+}
+
+}  // namespace
+}  // namespace ss
