@@ -1,0 +1,70 @@
+#include "core/view_bindings.h"
+
+#include <gtest/gtest.h>
+
+#include "core/view_json.h"
+
+namespace ss {
+namespace {
+
+TEST(ViewBindings, ChangesAreTrackedOnceAndClearedByTheHost) {
+  ViewBindings view;
+  Element& root = view.Create("root", ElementKind::Group, nullptr);
+  Element& label = view.Create("label", ElementKind::Label, &root);
+  Element& image = view.Create("image", ElementKind::Image, &root);
+  view.ClearChanges();
+  label.SetText("a");
+  label.SetText("b");
+  image.SetFill(1.4f);
+  EXPECT_EQ(image.Fill(), 1.0f);
+  image.SetFill(-0.2f);
+  EXPECT_EQ(image.Fill(), 0.0f);
+  EXPECT_EQ(view.Changed().size(), 2u);
+  const std::string json = TakeChangesJson(view);
+  EXPECT_NE(json.find("\"text\":\"b\""), std::string::npos);
+  EXPECT_EQ(TakeChangesJson(view), "");  // an idle frame costs the host nothing
+  label.SetText("b");                    // no change, no mark
+  EXPECT_FALSE(view.HasChanges());
+}
+
+TEST(ViewBindings, ClickRunsEveryBoundCommandAndActiveFollowsAncestors) {
+  ViewBindings view;
+  Element& panel = view.Create("panel", ElementKind::Canvas, nullptr);
+  Element& button = view.Create("button", ElementKind::Button, &panel);
+  int a = 0, b = 0;
+  button.OnClick([&] { ++a; });
+  button.OnClick([&] { ++b; });
+  button.Click();
+  EXPECT_EQ(a + b, 2);
+  panel.SetActive(false);
+  EXPECT_FALSE(button.ActiveInHierarchy());
+  EXPECT_TRUE(button.ActiveSelf());
+}
+
+TEST(ViewBindings, CopiesLiveForTheirClipLengthAndAreReportedToTheHost) {
+  ViewBindings view;
+  Element& parent = view.Create("parent", ElementKind::Group, nullptr);
+  Element& templ = view.Create("tmpl", ElementKind::Template, nullptr);
+  view.Create("tmplLabel", ElementKind::Label, &templ);
+  view.SetClipLength(templ, 1.0f);
+  view.ClearChanges();
+  Element& copy = view.Instantiate(templ, parent, 3, 4, 0.0f, templ.ClipLength());
+  copy.FirstLabelInChildren()->SetText("+7");
+  const std::string copyName = copy.Name();
+  const std::string made = TakeChangesJson(view);
+  EXPECT_NE(made.find("\"template\":\"tmpl\""), std::string::npos);
+  EXPECT_NE(made.find("\"text\":\"+7\""), std::string::npos);
+  view.DestroyExpired(0.99f);
+  EXPECT_EQ(view.LiveCopies(), 1u);
+  view.DestroyExpired(1.0f);
+  EXPECT_EQ(view.LiveCopies(), 0u);
+  EXPECT_EQ(view.Find(copyName), nullptr);
+  EXPECT_NE(TakeChangesJson(view).find("destroyed"), std::string::npos);
+  // A copy made and destroyed between two looks is never reported.
+  view.Instantiate(templ, parent, 0, 0, 2.0f, 0.5f);
+  view.DestroyExpired(3.0f);
+  EXPECT_EQ(TakeChangesJson(view), "");
+}
+
+}  // namespace
+}  // namespace ss

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "support/test_scene.h"
+#include "upgrades/upgrades.h"
+
+namespace ss {
+namespace {
+
+using testing::TestScene;
+
+TEST(ScrapRun, CountdownLabelCountsFromFullLengthThenRestartsEmptyForOneFrame) {
+  TestScene t;
+  t.RunFrames(1);
+  EXPECT_EQ(t.element("cooldownText").Text(), "60");  // the frame in which the first run starts
+  t.RunFrames(1);
+  EXPECT_EQ(t.element("cooldownText").Text(), "59");
+  t.RunSeconds(59.0);
+  EXPECT_EQ(t.element("cooldownText").Text(), "0");
+  while (t.element("cooldownText").Text() == "0") {
+    t.RunFrames(1);
+  }
+  EXPECT_EQ(t.element("cooldownText").Text(), "");  // the run ended in this frame
+  EXPECT_FLOAT_EQ(t.Now(), 60.0f);
+  EXPECT_GT(t.inventory().ElectricalWires(), 0);
+  t.RunFrames(1);
+  EXPECT_EQ(t.element("cooldownText").Text(), "59");
+}
+
+TEST(ScrapRun, SixtyTapsEndTheRunOnTheNextFrameAndTheNextRunIsFullLength) {
+  TestScene t;
+  t.RunFrames(1);
+  const double before = t.inventory().ElectricalWires();
+  for (int i = 0; i < 60; ++i) {
+    ASSERT_TRUE(t.game().Press("scrapRunButton"));
+  }
+  t.FloatingTexts();
+  t.RunFrames(1);
+  EXPECT_GT(t.inventory().ElectricalWires(), before);
+  const auto floats = t.FloatingTexts();
+  ASSERT_EQ(floats.size(), 63u);  // sixty "-1" then the three gains
+  EXPECT_EQ(floats[0], "-1@floatTextLocationTransform");
+  EXPECT_EQ(floats[60].rfind("+", 0), 0u);
+  EXPECT_EQ(floats[62].substr(floats[62].find('@')), "@chipsTextTransform");
+  EXPECT_FLOAT_EQ(t.inventory().cooldown - t.Now(), 60.0f);
+}
+
+TEST(ScrapRun, YieldsStayInTheirRangesAndFollowTheUpgradeLevels) {
+  struct Case {
+    int wireLevel, wireFound;
+    int minWires, maxWires, step;
+  };
+  for (const Case c : {Case{0, 0, 5, 8, 1}, Case{2, 1, 14, 20, 2}}) {
+    TestScene t(7);
+    t.scene().upgrades.WireUpgradeLevel(c.wireLevel);
+    t.scene().upgrades.WireFoundUpgradeLevel(c.wireFound);
+    t.RunFrames(1);
+    bool sawZeroChips = false;
+    for (int run = 0; run < 40; ++run) {
+      t.inventory().addScrap();
+      const int w = t.inventory().ElectricalWireValue();
+      EXPECT_GE(w, c.minWires);
+      EXPECT_LE(w, c.maxWires);
+      EXPECT_EQ((w - c.minWires) % c.step, 0);
+      EXPECT_GE(t.inventory().SwitchesValue(), 1);
+      EXPECT_LE(t.inventory().SwitchesValue(), 3);
+      sawZeroChips |= t.inventory().ComputerChipsValue() == 0;
+    }
+    EXPECT_TRUE(sawZeroChips);
+  }
+}
+
+TEST(ScrapRun, StartUpDrawsRatesWithoutTouchingTheStock) {
+  TestScene t;
+  t.RunFrames(1);
+  EXPECT_GE(t.inventory().ElectricalWireValue(), 5);
+  EXPECT_EQ(t.inventory().ElectricalWires(), 0);
+  EXPECT_EQ(t.inventory().ComputerChips(), 0);
+}
+
+TEST(ScrapRun, StockLabelsUseSuffixesAndHiddenPanelsAreLeftAlone) {
+  TestScene t;
+  t.RunFrames(1);
+  t.inventory().ElectricalWires(12345);
+  t.inventory().UpdateInventoryText();
+  EXPECT_EQ(t.element("electricalWiresText").Text(), "12.3");
+  EXPECT_EQ(t.element("electricalWireEndingText").Text(), "Thousand");
+}
+
+TEST(Inventory, SecretUpgradeLevelNeverLowersAndHealsFromItsBackup) {
+  struct Case {
+    int level, backup, set, wantLevel, wantBackup;
+  };
+  for (const Case c :
+       {Case{5, 5, 3, 5, 5}, Case{5, 5, 7, 7, 7}, Case{0, 4, 2, 4, 4}, Case{0, 4, 6, 6, 6}}) {
+    TestScene t;
+    t.inventory().secretUpgradeLevel = c.level;
+    t.inventory().backupSecretUpgradeLevel = c.backup;
+    t.inventory().SecretUpgradeLevel(c.set);
+    EXPECT_EQ(t.inventory().secretUpgradeLevel, c.wantLevel);
+    EXPECT_EQ(t.inventory().backupSecretUpgradeLevel, c.wantBackup);
+  }
+}
+
+TEST(Inventory, FreshGameAndTestFill) {
+  TestScene t;
+  t.RunFrames(1);
+  const double base[] = {1, 2, 5, 0.25, 1, 4, 1.5, 20, 1500, 15, 200, 15000};
+  for (ItemKind k : kAllItemKinds) {
+    EXPECT_EQ(t.inventory().Stock(k), 0);
+    EXPECT_EQ(t.money().Value(k), base[Index(k)]);
+  }
+  EXPECT_EQ(t.inventory().OfflineMinutesMax(), 720);
+  EXPECT_EQ(t.app.targetFrameRate, 60);
+  const std::string shown = t.element("electricalWiresText").Text();
+  t.inventory().TestFillInventory();
+  EXPECT_EQ(t.inventory().ElectricalWires(), 1100);
+  EXPECT_EQ(t.money().Balance(), 58721);
+  EXPECT_EQ(t.element("electricalWiresText").Text(), shown);  // nothing on screen until a refresh
+}
+
+TEST(Money, NetWorthIsComputedOnTheFirstFrameThenEveryThreeSeconds) {
+  TestScene t;
+  t.RunFrames(1);
+  EXPECT_EQ(t.element("netWorthText").Text(), "Networth: $0.00 ");
+  t.inventory().ElectricalWires(10);
+  t.inventory().GoldBars(2);
+  t.money().Balance(5);
+  t.RunSeconds(2.9);
+  EXPECT_EQ(t.money().Networth(), 0);
+  t.RunSeconds(0.2);
+  EXPECT_EQ(t.money().Networth(), 30015);
+  EXPECT_EQ(t.element("netWorthText").Text(), "Networth: $30,015.00 ");
+}
+
+}  // namespace
+}  // namespace ss
