@@ -1,0 +1,107 @@
+// The headless host end to end: scripts in, JSON lines and exit status out.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/json.h"
+#include "hosts/headless/sim_script.h"
+
+namespace ss {
+namespace {
+
+struct SimRun {
+  int status;
+  std::vector<std::string> dumps;
+  std::string errors;
+};
+
+SimRun RunScript(const std::string& script, uint64_t seed = 1) {
+  SimOptions options;
+  options.seed = seed;
+  options.localTime = DateTime::FromCivil(2026, 12, 22, 12, 0, 0, DateTimeKind::Local);
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  SimRun run{RunSimScript(options, in, out, err), {}, err.str()};
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    run.dumps.push_back(line);
+  }
+  return run;
+}
+
+const JsonValue* Path(const JsonValue& root, std::initializer_list<std::string_view> keys) {
+  const JsonValue* v = &root;
+  for (std::string_view k : keys) {
+    v = v->Find(k);
+    if (v == nullptr) {
+      return nullptr;
+    }
+  }
+  return v;
+}
+
+std::string Text(const std::string& dump, std::string_view element) {
+  auto parsed = ParseJson(dump);
+  EXPECT_TRUE(parsed.value.has_value()) << parsed.error;
+  const JsonValue* v = Path(*parsed.value, {"elements", element, "text"});
+  return v != nullptr ? v->text : "<missing>";
+}
+
+TEST(SimScript, ReplaysTheScrapRunWithTapsYieldsAndFloatingTexts) {
+  const SimRun run = RunScript(
+      "frames 2\n"
+      "dump cooldownText\n"
+      "# sixty taps end the run on the next frame\n" +
+      [] {
+        std::string taps;
+        for (int i = 0; i < 60; ++i)
+          taps += "press scrapRunButton\n";
+        return taps;
+      }() +
+      "frames 1\n"
+      "dump cooldownText electricalWiresText electricalWireEndingText\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 2u);
+  EXPECT_EQ(Text(run.dumps[0], "cooldownText"), "59");
+  EXPECT_EQ(Text(run.dumps[1], "cooldownText"), "");
+  auto parsed = ParseJson(run.dumps[1]);
+  ASSERT_TRUE(parsed.value.has_value());
+  const double wires = Path(*parsed.value, {"state", "electricalWires"})->AsDouble().value();
+  EXPECT_GE(wires, 5);
+  EXPECT_LE(wires, 8);
+  EXPECT_EQ(Text(run.dumps[1], "electricalWiresText"), std::to_string(static_cast<int>(wires)));
+  const JsonValue* floating = parsed.value->Find("floating");
+  ASSERT_NE(floating, nullptr);
+  ASSERT_EQ(floating->items.size(), 63u);
+  EXPECT_EQ(floating->items[0].Find("text")->text, "-1");
+  EXPECT_EQ(floating->items[62].Find("anchor")->text, "chipsTextTransform");
+}
+
+TEST(SimScript, TheSameSeedReplaysTheSameGame) {
+  const std::string script = "wait 130\ndump\n";
+  EXPECT_EQ(RunScript(script, 5).dumps, RunScript(script, 5).dumps);
+}
+
+TEST(SimScript, ALineThatCannotRunStopsWithItsNumberAndStatus2) {
+  struct Case {
+    std::string script;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"wait 1\nfly away\n", "line 2: unknown command 'fly'"},
+      {"press nothingHere\n", "line 1: no element named 'nothingHere'"},
+      {"press electricalWiresText\n", "line 1: 'electricalWiresText' is not a button"},
+      {"wait soon\n", "line 1: 'soon' is not a number"},
+      {"call Inventory.Fly\n", "line 1: no command 'Inventory.Fly'"},
+      {"dump nope\n", "line 1: no element named 'nope'"},
+  };
+  for (const Case& c : cases) {
+    const SimRun run = RunScript(c.script);
+    EXPECT_EQ(run.status, 2) << c.script;
+    EXPECT_EQ(run.errors, c.error + "\n") << c.script;
+  }
+}
+
+}  // namespace
+}  // namespace ss
