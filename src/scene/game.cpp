@@ -87,7 +87,10 @@ bool Game::Press(std::string_view elementName) {
 }
 
 bool Game::Pointer(std::string_view elementName, PointerEvent event) {
-  if (!WhyUnreachable(elementName).empty()) {
+  // A finger can leave or lift from a button whose panel just closed; only a press needs reach.
+  const Element* e = scene_->view.Find(elementName);
+  if (e == nullptr || e->Kind() != ElementKind::Button ||
+      (event == PointerEvent::Down && !WhyUnreachable(elementName).empty())) {
     return false;
   }
   queue_.push_back({QueuedInput::Type::Pointer, std::string(elementName), event});
