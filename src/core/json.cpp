@@ -225,8 +225,10 @@ std::optional<Real> ParseRealText(const std::string& text) {
   } else {
     value = std::strtod(text.c_str(), &end);
   }
-  if (errno == ERANGE || end != text.c_str() + text.size())
+  // ERANGE also flags subnormal results, which are exact enough; only overflow is out of range.
+  if ((errno == ERANGE && std::isinf(value)) || end != text.c_str() + text.size()) {
     return std::nullopt;
+  }
   return value;
 #endif
 }
