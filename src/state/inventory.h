@@ -291,6 +291,23 @@ class Inventory {
   // Quits the application.
   void Exit();
 
+  // --- Sell-many set-up (src/market/selling.cpp) ---
+  // Sets the kind's sell-many button up from its stock, then its value label from the amount
+  // recorded (which is the previous one when the button was just hidden).
+  void SellMultipleButtonShow(ItemKind kind);
+  void SellMultipleWiresButtonShow();
+  void SellMultipleSwitchesButtonShow();
+  void SellMultipleChipsButtonShow();
+  void SellMultipleMillberryButtonShow();
+  void SellMultipleNuggetsButtonShow();
+  void SellMultiplePowderButtonShow();
+  void SellMultipleCopperCoinsButtonShow();
+  void SellMultipleSilverCoinsButtonShow();
+  void SellMultipleGoldCoinsButtonShow();
+  void SellMultipleCopperBarsButtonShow();
+  void SellMultipleSilverBarsButtonShow();
+  void SellMultipleGoldBarsButtonShow();
+
   GameServices& services;
 
  private:

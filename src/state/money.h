@@ -112,6 +112,43 @@ class Money {
   void UpdateBalanceText();
   void SetNetWorth();
 
+  // --- Selling (src/market/selling.cpp) ---
+  // One unit at the current sale value; an empty stock sells nothing, switches automatic selling
+  // of the kind off and clears its sell bar.
+  void SellSingle(ItemKind kind);
+  // The amount of the kind's last set-up, limited to the stock at the moment of the sale; nothing
+  // happens when the stock is 0 or less. Metals, coins and bars refresh the set-up first.
+  void SellMultiple(ItemKind kind);
+  // Offers the sell-many button (active, caption "Sell <amount>") and records the amount when it
+  // is above 10,000; otherwise hides the button and keeps the recorded amount.
+  void SetupMultipleSellButton(double itemAmount, Button* sellButton);
+
+  void SellElectricalWires();
+  void SellSwitches();
+  void SellComputerChips();
+  void SellMillberryCopper();
+  void SellSilverNuggets();
+  void SellGoldPowder();
+  void SellCopperCoins();
+  void SellSilverCoins();
+  void SellGoldCoins();
+  void SellCopperBars();
+  void SellSilverBars();
+  void SellGoldBars();
+
+  void SellMultipleWires();
+  void SellMultipleSwitches();
+  void SellMultipleChips();
+  void SellMultipleMillberry();
+  void SellMultipleNuggets();
+  void SellMultiplePowder();
+  void SellMultipleCopperCoins();
+  void SellMultipleSilverCoins();
+  void SellMultipleGoldCoins();
+  void SellMultipleCopperBars();
+  void SellMultipleSilverBars();
+  void SellMultipleGoldBars();
+
   GameServices& services;
 };
 
