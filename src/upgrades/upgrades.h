@@ -1,9 +1,28 @@
 #pragma once
 
-// Upgrades: the 42 upgrade lines. (Grows into the whole catalogue, purchases and texts.)
+// Upgrades: the 42 upgrade lines — their levels and effects, prices, purchases and the rows of the
+// upgrades panel. The lines are described once as data (upgrade_catalogue.h); every purchase and
+// every row refresh runs one procedure over that description. The named commands below are thin
+// entry points into it.
 
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/decimal.h"
 #include "core/game_services.h"
 #include "core/property.h"
+#include "core/view_bindings.h"
+#include "upgrades/upgrade_lines.h"
+
+// A class-wide read/write accessor pair for a static field.
+#define SS_STATIC_PROPERTY(Name, field)     \
+  static decltype(field) Name() {           \
+    return field;                           \
+  }                                         \
+  static void Name(decltype(field) value) { \
+    field = value;                          \
+  }
 
 namespace ss {
 
@@ -11,32 +30,123 @@ class Money;
 class Inventory;
 class ScrollingScore;
 
+// The cost reduction a cost line starts with: zero with two decimal places (0.00).
+Decimal ZeroCostReduction();
+
+// The elements of one line's row (from the scene). Element names are the line's stem followed by
+// UpgradeLevelText, UpgradePriceText, UpgradeNameText, UpgradeDescriptionText,
+// UpgradeBuyButtonText and UpgradeBuyButton ("wireUpgradeLevelText", ...).
+struct UpgradeRow {
+  Label* levelText = nullptr;
+  Label* priceText = nullptr;
+  Label* nameText = nullptr;
+  Label* descriptionText = nullptr;
+  Label* buyButtonText = nullptr;
+  Button* buyButton = nullptr;
+  // Cost lines: the current cost on the processing or smelting panel ("wireProcessCostCanvasText").
+  Label* canvasText = nullptr;
+  // Material lines: stock against metal per bar on the bar-smelting panel
+  // ("copperBarMaterialUpgradeSmeltCanvasText").
+  Label* smeltCanvasText = nullptr;
+};
+
 class Upgrades {
  public:
   explicit Upgrades(GameServices& services) : services(services) {}
 
+  // --- References (from the scene) ---
   Money* money = nullptr;
   Inventory* inventory = nullptr;
   ScrollingScore* scrollingScore = nullptr;
 
-  int tapUpgradeLevel = 0;
-  int cooldownUpgradeLevel = 0;
-  int wireUpgradeLevel = 0;
-  int switchesUpgradeLevel = 0;
-  int chipsUpgradeLevel = 0;
-  int copperBarMaterialUpgradeLevel = 0;
-  int silverBarMaterialUpgradeLevel = 0;
-  int goldBarMaterialUpgradeLevel = 0;
-  int wireFoundUpgradeLevel = 0;
-  int switchesFoundUpgradeLevel = 0;
-  int chipsFoundUpgradeLevel = 0;
-  int prestigeUpgradeLevel = 0;
+  // Floating refusal when the cash does not cover a price.
+  std::string noCashString = "Not Enough Cash!";
+
+  // --- Rows (from the scene), in catalogue order ---
+  std::array<UpgradeRow, kUpgradeLineCount> rows{};
+  UpgradeRow& Row(UpgradeLine line) { return rows[Index(line)]; }
+
+  // --- Levels and max levels, in catalogue order ---
+  // The top level is the max level, except for the three multiplier lines (wireFound,
+  // switchesFound, chipsFound), whose top level is max level + 1 = 4.
+  int tapUpgradeLevel = 0, tapUpgradeMaxLevel = 4;
+  int cooldownUpgradeLevel = 0, cooldownUpgradeMaxLevel = 50;
+  int wireUpgradeLevel = 0, wireUpgradeMaxLevel = 50;
+  int switchesUpgradeLevel = 0, switchesUpgradeMaxLevel = 50;
+  int chipsUpgradeLevel = 0, chipsUpgradeMaxLevel = 50;
+  int wireProcessCostUpgradeLevel = 0, wireProcessCostUpgradeMaxLevel = 50;
+  int switchesProcessCostUpgradeLevel = 0, switchesProcessCostUpgradeMaxLevel = 50;
+  int chipsProcessCostUpgradeLevel = 0, chipsProcessCostUpgradeMaxLevel = 50;
+  int wireProcessTimeUpgradeLevel = 0, wireProcessTimeUpgradeMaxLevel = 30;
+  int switchesProcessTimeUpgradeLevel = 0, switchesProcessTimeUpgradeMaxLevel = 30;
+  int chipsProcessTimeUpgradeLevel = 0, chipsProcessTimeUpgradeMaxLevel = 30;
+  int processedSellTimeUpgradeLevel = 0, processedSellTimeUpgradeMaxLevel = 30;
+  int millberryUpgradeLevel = 0, millberryUpgradeMaxLevel = 50;
+  int nuggetsUpgradeLevel = 0, nuggetsUpgradeMaxLevel = 50;
+  int powderUpgradeLevel = 0, powderUpgradeMaxLevel = 350;
+  int millberryCoinCostUpgradeLevel = 0, millberryCoinCostUpgradeMaxLevel = 50;
+  int nuggetsCoinCostUpgradeLevel = 0, nuggetsCoinCostUpgradeMaxLevel = 50;
+  int powderCoinCostUpgradeLevel = 0, powderCoinCostUpgradeMaxLevel = 50;
+  int millberryCoinSmeltTimeUpgradeLevel = 0, millberryCoinSmeltTimeUpgradeMaxLevel = 30;
+  int nuggetsCoinSmeltTimeUpgradeLevel = 0, nuggetsCoinSmeltTimeUpgradeMaxLevel = 30;
+  int powderCoinSmeltTimeUpgradeLevel = 0, powderCoinSmeltTimeUpgradeMaxLevel = 30;
+  int coinsSellTimeUpgradeLevel = 0, coinsSellTimeUpgradeMaxLevel = 30;
+  int copperCoinUpgradeLevel = 0, copperCoinUpgradeMaxLevel = 50;
+  int silverCoinUpgradeLevel = 0, silverCoinUpgradeMaxLevel = 50;
+  int goldCoinUpgradeLevel = 0, goldCoinUpgradeMaxLevel = 50;
+  int millberryBarCostUpgradeLevel = 0, millberryBarCostUpgradeMaxLevel = 50;
+  int nuggetsBarCostUpgradeLevel = 0, nuggetsBarCostUpgradeMaxLevel = 50;
+  int powderBarCostUpgradeLevel = 0, powderBarCostUpgradeMaxLevel = 50;
+  int millberryBarSmeltTimeUpgradeLevel = 0, millberryBarSmeltTimeUpgradeMaxLevel = 30;
+  int nuggetsBarSmeltTimeUpgradeLevel = 0, nuggetsBarSmeltTimeUpgradeMaxLevel = 30;
+  int powderBarSmeltTimeUpgradeLevel = 0, powderBarSmeltTimeUpgradeMaxLevel = 30;
+  int barsSellTimeUpgradeLevel = 0, barsSellTimeUpgradeMaxLevel = 30;
+  int copperBarUpgradeLevel = 0, copperBarUpgradeMaxLevel = 50;
+  int silverBarUpgradeLevel = 0, silverBarUpgradeMaxLevel = 50;
+  int goldBarUpgradeLevel = 0, goldBarUpgradeMaxLevel = 50;
+  int copperBarMaterialUpgradeLevel = 0, copperBarMaterialUpgradeMaxLevel = 29;
+  int silverBarMaterialUpgradeLevel = 0, silverBarMaterialUpgradeMaxLevel = 99;
+  int goldBarMaterialUpgradeLevel = 0, goldBarMaterialUpgradeMaxLevel = 3499;
+  int wireFoundUpgradeLevel = 0, wireFoundUpgradeMaxLevel = 3;
+  int switchesFoundUpgradeLevel = 0, switchesFoundUpgradeMaxLevel = 3;
+  int chipsFoundUpgradeLevel = 0, chipsFoundUpgradeMaxLevel = 3;
+  int prestigeUpgradeLevel = 0, prestigeUpgradeMaxLevel = 100;
 
   SS_PROPERTY(TapUpgradeLevel, tapUpgradeLevel)
   SS_PROPERTY(CooldownUpgradeLevel, cooldownUpgradeLevel)
   SS_PROPERTY(WireUpgradeLevel, wireUpgradeLevel)
   SS_PROPERTY(SwitchesUpgradeLevel, switchesUpgradeLevel)
   SS_PROPERTY(ChipsUpgradeLevel, chipsUpgradeLevel)
+  SS_PROPERTY(WireProcessCostUpgradeLevel, wireProcessCostUpgradeLevel)
+  SS_PROPERTY(SwitchesProcessCostUpgradeLevel, switchesProcessCostUpgradeLevel)
+  SS_PROPERTY(ChipsProcessCostUpgradeLevel, chipsProcessCostUpgradeLevel)
+  SS_PROPERTY(WireProcessTimeUpgradeLevel, wireProcessTimeUpgradeLevel)
+  SS_PROPERTY(SwitchesProcessTimeUpgradeLevel, switchesProcessTimeUpgradeLevel)
+  SS_PROPERTY(ChipsProcessTimeUpgradeLevel, chipsProcessTimeUpgradeLevel)
+  SS_PROPERTY(ProcessedSellTimeUpgradeLevel, processedSellTimeUpgradeLevel)
+  SS_PROPERTY(MillberryUpgradeLevel, millberryUpgradeLevel)
+  SS_PROPERTY(NuggetsUpgradeLevel, nuggetsUpgradeLevel)
+  SS_PROPERTY(PowderUpgradeLevel, powderUpgradeLevel)
+  SS_PROPERTY(MillberryCoinCostUpgradeLevel, millberryCoinCostUpgradeLevel)
+  SS_PROPERTY(NuggetsCoinCostUpgradeLevel, nuggetsCoinCostUpgradeLevel)
+  SS_PROPERTY(PowderCoinCostUpgradeLevel, powderCoinCostUpgradeLevel)
+  SS_PROPERTY(MillberryCoinSmeltTimeUpgradeLevel, millberryCoinSmeltTimeUpgradeLevel)
+  SS_PROPERTY(NuggetsCoinSmeltTimeUpgradeLevel, nuggetsCoinSmeltTimeUpgradeLevel)
+  SS_PROPERTY(PowderCoinSmeltTimeUpgradeLevel, powderCoinSmeltTimeUpgradeLevel)
+  SS_PROPERTY(CoinsSellTimeUpgradeLevel, coinsSellTimeUpgradeLevel)
+  SS_PROPERTY(CopperCoinUpgradeLevel, copperCoinUpgradeLevel)
+  SS_PROPERTY(SilverCoinUpgradeLevel, silverCoinUpgradeLevel)
+  SS_PROPERTY(GoldCoinUpgradeLevel, goldCoinUpgradeLevel)
+  SS_PROPERTY(MillberryBarCostUpgradeLevel, millberryBarCostUpgradeLevel)
+  SS_PROPERTY(NuggetsBarCostUpgradeLevel, nuggetsBarCostUpgradeLevel)
+  SS_PROPERTY(PowderBarCostUpgradeLevel, powderBarCostUpgradeLevel)
+  SS_PROPERTY(MillberryBarSmeltTimeUpgradeLevel, millberryBarSmeltTimeUpgradeLevel)
+  SS_PROPERTY(NuggetsBarSmeltTimeUpgradeLevel, nuggetsBarSmeltTimeUpgradeLevel)
+  SS_PROPERTY(PowderBarSmeltTimeUpgradeLevel, powderBarSmeltTimeUpgradeLevel)
+  SS_PROPERTY(BarsSellTimeUpgradeLevel, barsSellTimeUpgradeLevel)
+  SS_PROPERTY(CopperBarUpgradeLevel, copperBarUpgradeLevel)
+  SS_PROPERTY(SilverBarUpgradeLevel, silverBarUpgradeLevel)
+  SS_PROPERTY(GoldBarUpgradeLevel, goldBarUpgradeLevel)
   SS_PROPERTY(CopperBarMaterialUpgradeLevel, copperBarMaterialUpgradeLevel)
   SS_PROPERTY(SilverBarMaterialUpgradeLevel, silverBarMaterialUpgradeLevel)
   SS_PROPERTY(GoldBarMaterialUpgradeLevel, goldBarMaterialUpgradeLevel)
@@ -45,7 +155,130 @@ class Upgrades {
   SS_PROPERTY(ChipsFoundUpgradeLevel, chipsFoundUpgradeLevel)
   SS_PROPERTY(PrestigeUpgradeLevel, prestigeUpgradeLevel)
 
-  void Start() {}
+  // --- Cost lines: cash taken off the base cost, and the percent the next level reaches ---
+  // After a purchase reaching level n: base × 2n / 100, rounded to two decimals (0.00 at start).
+  Decimal wireProcessCostUpgradeCostReduction = ZeroCostReduction();
+  Decimal switchesProcessCostUpgradeCostReduction = ZeroCostReduction();
+  Decimal chipsProcessCostUpgradeCostReduction = ZeroCostReduction();
+  Decimal millberryCoinCostUpgradeCostReduction = ZeroCostReduction();
+  Decimal nuggetsCoinCostUpgradeCostReduction = ZeroCostReduction();
+  Decimal powderCoinCostUpgradeCostReduction = ZeroCostReduction();
+  Decimal millberryBarCostUpgradeCostReduction = ZeroCostReduction();
+  Decimal nuggetsBarCostUpgradeCostReduction = ZeroCostReduction();
+  Decimal powderBarCostUpgradeCostReduction = ZeroCostReduction();
+  // 2 × (level + 1): 2 at start, +2 per purchase.
+  int wireReductionPercent = 2;
+  int switchesReductionPercent = 2;
+  int chipsReductionPercent = 2;
+  int millberryCoinReductionPercent = 2;
+  int nuggetsCoinReductionPercent = 2;
+  int powderCoinReductionPercent = 2;
+  int millberryBarReductionPercent = 2;
+  int nuggetsBarReductionPercent = 2;
+  int powderBarReductionPercent = 2;
+
+  SS_PROPERTY(WireProcessCostUpgradeCostReduction, wireProcessCostUpgradeCostReduction)
+  SS_PROPERTY(SwitchesProcessCostUpgradeCostReduction, switchesProcessCostUpgradeCostReduction)
+  SS_PROPERTY(ChipsProcessCostUpgradeCostReduction, chipsProcessCostUpgradeCostReduction)
+  SS_PROPERTY(MillberryCoinCostUpgradeCostReduction, millberryCoinCostUpgradeCostReduction)
+  SS_PROPERTY(NuggetsCoinCostUpgradeCostReduction, nuggetsCoinCostUpgradeCostReduction)
+  SS_PROPERTY(PowderCoinCostUpgradeCostReduction, powderCoinCostUpgradeCostReduction)
+  SS_PROPERTY(MillberryBarCostUpgradeCostReduction, millberryBarCostUpgradeCostReduction)
+  SS_PROPERTY(NuggetsBarCostUpgradeCostReduction, nuggetsBarCostUpgradeCostReduction)
+  SS_PROPERTY(PowderBarCostUpgradeCostReduction, powderBarCostUpgradeCostReduction)
+  SS_PROPERTY(WireReductionPercent, wireReductionPercent)
+  SS_PROPERTY(SwitchesReductionPercent, switchesReductionPercent)
+  SS_PROPERTY(ChipsReductionPercent, chipsReductionPercent)
+  SS_PROPERTY(MillberryCoinReductionPercent, millberryCoinReductionPercent)
+  SS_PROPERTY(NuggetsCoinReductionPercent, nuggetsCoinReductionPercent)
+  SS_PROPERTY(PowderCoinReductionPercent, powderCoinReductionPercent)
+  SS_PROPERTY(MillberryBarReductionPercent, millberryBarReductionPercent)
+  SS_PROPERTY(NuggetsBarReductionPercent, nuggetsBarReductionPercent)
+  SS_PROPERTY(PowderBarReductionPercent, powderBarReductionPercent)
+
+  // --- Time lines: class-wide current intervals in seconds ---
+  // One value per game (not per component): 3.5 at start, each purchase subtracts 0.1f once.
+  inline static float wireProcessTimeUpgradeCurrentTime = 3.5f;
+  inline static float switchesProcessTimeUpgradeCurrentTime = 3.5f;
+  inline static float chipsProcessTimeUpgradeCurrentTime = 3.5f;
+  inline static float processedSellTimeUpgradeCurrentTime = 3.5f;
+  inline static float millberryCoinSmeltTimeUpgradeCurrentTime = 3.5f;
+  inline static float nuggetsCoinSmeltTimeUpgradeCurrentTime = 3.5f;
+  inline static float powderCoinSmeltTimeUpgradeCurrentTime = 3.5f;
+  inline static float coinsSellTimeUpgradeCurrentTime = 3.5f;
+  inline static float millberryBarSmeltTimeUpgradeCurrentTime = 3.5f;
+  inline static float nuggetsBarSmeltTimeUpgradeCurrentTime = 3.5f;
+  inline static float powderBarSmeltTimeUpgradeCurrentTime = 3.5f;
+  inline static float barsSellTimeUpgradeCurrentTime = 3.5f;
+
+  SS_STATIC_PROPERTY(WireProcessTimeUpgradeCurrentTime, wireProcessTimeUpgradeCurrentTime)
+  SS_STATIC_PROPERTY(SwitchesProcessTimeUpgradeCurrentTime, switchesProcessTimeUpgradeCurrentTime)
+  SS_STATIC_PROPERTY(ChipsProcessTimeUpgradeCurrentTime, chipsProcessTimeUpgradeCurrentTime)
+  SS_STATIC_PROPERTY(ProcessedSellTimeUpgradeCurrentTime, processedSellTimeUpgradeCurrentTime)
+  SS_STATIC_PROPERTY(MillberryCoinSmeltTimeUpgradeCurrentTime,
+                     millberryCoinSmeltTimeUpgradeCurrentTime)
+  SS_STATIC_PROPERTY(NuggetsCoinSmeltTimeUpgradeCurrentTime, nuggetsCoinSmeltTimeUpgradeCurrentTime)
+  SS_STATIC_PROPERTY(PowderCoinSmeltTimeUpgradeCurrentTime, powderCoinSmeltTimeUpgradeCurrentTime)
+  SS_STATIC_PROPERTY(CoinsSellTimeUpgradeCurrentTime, coinsSellTimeUpgradeCurrentTime)
+  SS_STATIC_PROPERTY(MillberryBarSmeltTimeUpgradeCurrentTime,
+                     millberryBarSmeltTimeUpgradeCurrentTime)
+  SS_STATIC_PROPERTY(NuggetsBarSmeltTimeUpgradeCurrentTime, nuggetsBarSmeltTimeUpgradeCurrentTime)
+  SS_STATIC_PROPERTY(PowderBarSmeltTimeUpgradeCurrentTime, powderBarSmeltTimeUpgradeCurrentTime)
+  SS_STATIC_PROPERTY(BarsSellTimeUpgradeCurrentTime, barsSellTimeUpgradeCurrentTime)
+
+  // Sets all twelve class-wide current times back to 3.5 (a new game in the same process).
+  static void ResetCurrentTimes();
+
+  // --- Single prices ---
+  // Formula prices, recomputed from the level by the two SetPrice operations; zero until then.
+  Decimal powderUpgradePrice;
+  Decimal goldBarMaterialUpgradePrice;
+  // Grows with every prestige purchase; saved and loaded as stored.
+  double prestigeUpgradePrice = 10000000;
+
+  SS_PROPERTY(PrestigeUpgradePrice, prestigeUpgradePrice)
+
+  // 250,000 × (level + 1), or 250,000 at level 0 or below.
+  void PowderUpgradeSetPrice();
+  // 500,000 × (level + 1), or 500,000 at level 0 or below.
+  void GoldBarMaterialUpgradeSetPrice();
+  // Multiplies the prestige price by the growth factor of the current prestige level.
+  void prestigeUpgradeSetPrice();
+  // Rounded to two decimals, ties to even; two or fewer decimals come back unchanged.
+  static Decimal RoundedDecimal(const Decimal& inputDecimal);
+
+  // --- One procedure per step, over the catalogue ---
+  int& Level(UpgradeLine line);
+  int Level(UpgradeLine line) const;
+  // The level a line stops at: the max level, + 1 for the multiplier lines.
+  int TopLevel(UpgradeLine line) const;
+  // The price of the next level as the purchase compares it, or nullopt at the top level (or
+  // past the end of the line's price table).
+  std::optional<double> NextPrice(UpgradeLine line) const;
+  // Below the top level with enough cash: raise the level, apply the line's side effect, pay,
+  // refresh the cash label and the row. Short of cash: the refusal floats from the buy button.
+  void Buy(UpgradeLine line);
+  // Rewrites the line's row (and its panel cost or material label) from its state.
+  void SetText(UpgradeLine line);
+
+  // --- Commands: one purchase and one row refresh per line ---
+#define SS_UPGRADE_ENTRY_POINTS(Stem, BuyStem) \
+  void Buy##BuyStem##Upgrade() {               \
+    Buy(UpgradeLine::Stem);                    \
+  }                                            \
+  void Stem##UpgradeSetText() {                \
+    SetText(UpgradeLine::Stem);                \
+  }
+  SS_UPGRADE_LINES(SS_UPGRADE_ENTRY_POINTS)
+#undef SS_UPGRADE_ENTRY_POINTS
+
+  // Refreshes all 42 rows in catalogue order.
+  void UpgradesResetText();
+
+  // The start-up pass: every row refreshed.
+  void Start() {
+    UpgradesResetText();
+  }
 
   GameServices& services;
 };
