@@ -111,7 +111,9 @@ export class Renderer {
       }
     };
     rename(node, copy.name);
+    // A copy is a plain, active element, whatever its template is.
     node.dataset.kind = 'group';
+    delete node.dataset.active;
     node.dataset.copyOf = copy.template;
     node.classList.add('floating');
     node.style.left = `${copy.x}px`;
