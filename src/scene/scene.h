@@ -51,4 +51,7 @@ void BuildUpgradesPanel(Scene& scene, SceneBuilder& builder);
 void BuildPersistencePanels(Scene& scene, SceneBuilder& builder);
 void BuildInfoPanels(Scene& scene, SceneBuilder& builder);
 
+// Makes `opener` open the kind's sell panel and set up its sell-many button (build_market.cpp).
+void BindSellPanelOpener(Scene& scene, Button& opener, ItemKind kind);
+
 }  // namespace ss
