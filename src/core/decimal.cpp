@@ -14,6 +14,21 @@ __extension__ typedef unsigned __int128 U128;
 
 constexpr U128 kMagnitudeLimit = U128{1} << 96;  // first magnitude that does not fit
 
+// Divides by a 32-bit divisor in 32-bit steps and returns the remainder. No 128-bit division
+// on purpose: the wasm32 runtime's 128-bit modulo helper needs stack-protector symbols that the
+// module does not provide, and the compiler turns a division next to a remainder into it.
+uint32_t DivideSmall(U128& value, uint32_t divisor) {
+  uint64_t remainder = 0;
+  U128 quotient = 0;
+  for (int shift = 96; shift >= 0; shift -= 32) {
+    uint64_t part = (remainder << 32) | static_cast<uint32_t>(value >> shift);
+    quotient |= U128{part / divisor} << shift;
+    remainder = part % divisor;
+  }
+  value = quotient;
+  return static_cast<uint32_t>(remainder);
+}
+
 constexpr U128 PowerOfTen(int n) {
   U128 result = 1;
   for (int i = 0; i < n; ++i) {
@@ -65,14 +80,18 @@ struct U256 {
   }
 
   // Divides in place, returns the remainder.
-  uint64_t DivideSmall(uint64_t divisor) {
-    U128 remainder = 0;
+  uint32_t DivideSmall(uint32_t divisor) {
+    uint64_t remainder = 0;
     for (int i = 3; i >= 0; --i) {
-      U128 part = (remainder << 64) | w[static_cast<size_t>(i)];
-      w[static_cast<size_t>(i)] = static_cast<uint64_t>(part / divisor);
-      remainder = part % divisor;
+      uint64_t& word = w[static_cast<size_t>(i)];
+      uint64_t high = (remainder << 32) | (word >> 32);
+      uint64_t highQuotient = high / divisor;
+      remainder = high % divisor;
+      uint64_t low = (remainder << 32) | (word & 0xFFFFFFFFu);
+      word = (highQuotient << 32) | (low / divisor);
+      remainder = low % divisor;
     }
-    return static_cast<uint64_t>(remainder);
+    return static_cast<uint32_t>(remainder);
   }
 
   void AddSmall(uint64_t value) {
@@ -149,6 +168,13 @@ struct U256 {
 // Long division of a 256-bit numerator by a divisor below 2^126: quotient and remainder.
 U256 DivideWide(const U256& numerator, U128 divisor, U128& remainder) {
   U256 quotient;
+  if (numerator.BitLength() <= 64 && (divisor >> 64) == 0) {
+    uint64_t n = numerator.w[0];
+    uint64_t d = static_cast<uint64_t>(divisor);
+    quotient.w[0] = n / d;
+    remainder = n % d;
+    return quotient;
+  }
   remainder = 0;
   for (int i = numerator.BitLength() - 1; i >= 0; --i) {
     remainder = (remainder << 1) | (numerator.Bit(i) ? 1 : 0);
@@ -350,6 +376,9 @@ double Decimal::ToDouble() const {
   if (scale_ == 0) {
     // The compiler's 128-bit to double conversion rounds correctly.
     result = static_cast<double>(magnitude);
+  } else if (magnitude < (U128{1} << 53) && scale_ <= 22) {
+    // Both operands are exact doubles, and one IEEE division rounds correctly.
+    result = static_cast<double>(magnitude) / static_cast<double>(PowerOfTen(scale_));
   } else {
     // q = floor(m * 2^k / 10^s) with 55 or 56 bits, then rounded to 53 bits with the remainder
     // as sticky bit: one exact rounding step.
@@ -382,10 +411,14 @@ double Decimal::ToDouble() const {
 std::string Decimal::ToString() const {
   U128 magnitude = MagnitudeOf(*this);
   std::string digits;
+  while ((magnitude >> 64) != 0) {
+    digits.push_back(static_cast<char>('0' + DivideSmall(magnitude, 10)));
+  }
+  uint64_t low = static_cast<uint64_t>(magnitude);
   do {
-    digits.push_back(static_cast<char>('0' + static_cast<int>(magnitude % 10)));
-    magnitude /= 10;
-  } while (magnitude != 0);
+    digits.push_back(static_cast<char>('0' + low % 10));
+    low /= 10;
+  } while (low != 0);
   while (static_cast<int>(digits.size()) <= scale_) {
     digits.push_back('0');
   }
@@ -465,13 +498,16 @@ std::optional<Decimal> Decimal::CheckedDiv(const Decimal& a, const Decimal& b) {
   const int firstExtraScale = scale;
   while (scale < kMaxScale && remainder != 0) {
     U128 scaled = remainder * 10;
-    U128 digit = scaled / divisor;
+    unsigned digit = 0;  // scaled < 10 * divisor
+    for (; scaled >= divisor; scaled -= divisor) {
+      ++digit;
+    }
     U128 next = quotient * 10 + digit;
     if (next >= kMagnitudeLimit) {
       break;
     }
     quotient = next;
-    remainder = scaled % divisor;
+    remainder = scaled;
     ++scale;
   }
   if (remainder != 0) {
@@ -483,14 +519,19 @@ std::optional<Decimal> Decimal::CheckedDiv(const Decimal& a, const Decimal& b) {
           return std::nullopt;
         }
         // Carried to exactly 2^96: drop one digit (a 6, so it rounds up).
-        quotient = quotient / 10 + 1;
+        DivideSmall(quotient, 10);
+        ++quotient;
         --scale;
       }
     }
   }
   // The digits added beyond the dividend's scale carry no trailing zeros.
-  while (scale > firstExtraScale && quotient % 10 == 0) {
-    quotient /= 10;
+  while (scale > firstExtraScale) {
+    U128 shorter = quotient;
+    if (DivideSmall(shorter, 10) != 0) {
+      break;
+    }
+    quotient = shorter;
     --scale;
   }
   return DecimalBuilder::FromMagnitude(quotient, scale, negative);
