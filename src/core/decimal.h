@@ -27,8 +27,8 @@ class Decimal {
   // Integer with scale 0.
   static Decimal FromInt(int64_t value);
   // At most 15 significant digits, the last rounded half to even, no trailing zeros (0.1 -> 0.1,
-  // 100.0 -> 100); values below 10^-28 in magnitude give 0. nullopt for NaN, infinities and
-  // magnitudes of 2^96 or more.
+  // 100.0 -> 100); a value that rounds to zero at 28 places gives 0. nullopt for NaN, infinities
+  // and magnitudes of 2^96 or more.
   static std::optional<Decimal> FromDouble(double value);
   // Parses the text of ToString: optional '-', digits, optionally '.' and digits. Keeps the
   // scale ("0.00" has scale 2). nullopt for any other text, a magnitude of 2^96 or more or a
