@@ -240,6 +240,7 @@ class Inventory {
   Canvas* smeltingCoinsCanvas = nullptr;
   Canvas* smeltingBarsCanvas = nullptr;
   Canvas* upgradesCanvas = nullptr;
+  ScrollBar* upgradeScrollbar = nullptr;
   Canvas* prestigeCanvas = nullptr;
   Canvas* exitCanvas = nullptr;
   Canvas* helpCanvas = nullptr;

@@ -50,6 +50,13 @@ struct UpgradeRow {
   Label* smeltCanvasText = nullptr;
 };
 
+// The price of a line's next level: the double a purchase compares with the balance, and the
+// Decimal it came from for own tables and formula prices (the row shows that one).
+struct UpgradePrice {
+  double value = 0;
+  std::optional<Decimal> decimal;
+};
+
 class Upgrades {
  public:
   explicit Upgrades(GameServices& services) : services(services) {}
@@ -252,9 +259,9 @@ class Upgrades {
   int Level(UpgradeLine line) const;
   // The level a line stops at: the max level, + 1 for the multiplier lines.
   int TopLevel(UpgradeLine line) const;
-  // The price of the next level as the purchase compares it, or nullopt at the top level (or
-  // past the end of the line's price table).
-  std::optional<double> NextPrice(UpgradeLine line) const;
+  // The price of the next level, or nullopt at the top level (or past the end of the line's
+  // price table).
+  std::optional<UpgradePrice> NextPrice(UpgradeLine line) const;
   // Below the top level with enough cash: raise the level, apply the line's side effect, pay,
   // refresh the cash label and the row. Short of cash: the refusal floats from the buy button.
   void Buy(UpgradeLine line);
