@@ -105,6 +105,35 @@ describe('the game page', () => {
     }
   });
 
+  test('the back key toggles the exit prompt, and Quit ends the game', async () => {
+    const { page, context, errors } = await openGame(browser, site.url);
+    try {
+      await countdown(page);
+      const prompt = page.locator('[data-el="exitCanvas"]');
+      assert.equal(await prompt.isVisible(), false);
+      await page.keyboard.press('Escape');
+      await prompt.waitFor({ state: 'visible' });
+      await page.keyboard.press('Escape');
+      await prompt.waitFor({ state: 'hidden' });
+      // The phone's back button arrives as a history step back.
+      await page.goBack();
+      await prompt.waitFor({ state: 'visible' });
+      await page.locator('[data-el="exitQuitButton"]').click();
+      await page.waitForSelector('body[data-state="closed"]');
+      assert.equal(
+        await page.locator('[data-screen="closed"] .host-title').innerText(),
+        'Thanks for playing',
+      );
+      // No more frames run: the countdown stands still.
+      const stopped = await page.locator('[data-el="cooldownText"]').textContent();
+      await page.waitForTimeout(1200);
+      assert.equal(await page.locator('[data-el="cooldownText"]').textContent(), stopped);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test('keeps working offline once the service worker has the page', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
     try {

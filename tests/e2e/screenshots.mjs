@@ -24,8 +24,10 @@ try {
     await page.waitForTimeout(400);
     await page.screenshot({ path: path.join(outDir, `${label}-start.png`) });
     // Sixty taps end the countdown; the gains float up from the stock labels.
-    const button = page.locator('[data-el="scrapRunButton"]');
-    for (let i = 0; i < 60; i++) await button.click({ delay: 0 });
+    const box = await page.locator('[data-el="scrapRunButton"]').boundingBox();
+    for (let i = 0; i < 60; i++) {
+      await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    }
     await page.waitForSelector('.floating.float-gain');
     await page.screenshot({ path: path.join(outDir, `${label}-run.png`) });
     if (errors.length) console.error(`${label}: console errors:\n  ${errors.join('\n  ')}`);
