@@ -1,10 +1,158 @@
+// The upgrades panel: a full-screen list of the 42 upgrade lines, one row each (picture, name,
+// description, level, price, Buy!/Max button), opened from the navigation bar. Also the cost
+// labels on the processing and smelting panels and the material labels on the bar-smelting panel.
+
+#include <string>
+
 #include "scene/commands.h"
 #include "scene/scene.h"
+#include "upgrades/upgrade_catalogue.h"
 
 namespace ss {
 
-void BuildUpgradesPanel(Scene& /*scene*/, SceneBuilder& /*builder*/) {}
+namespace {
 
-void AddUpgradesCommands(CommandTable& /*table*/, Scene& /*scene*/) {}
+// The picture of each row, in catalogue order.
+constexpr std::array<const char*, kUpgradeLineCount> kRowIcons = {
+    "icon-upgrade",     "icon-upgrade",    "icon-wires",       "icon-switches",
+    "icon-chips",       "icon-wires",      "icon-switches",    "icon-chips",
+    "icon-wires",       "icon-switches",   "icon-chips",       "icon-auto",
+    "icon-copper",      "icon-nuggets",    "icon-powder",      "icon-copper-coin",
+    "icon-silver-coin", "icon-gold-coin",  "icon-copper-coin", "icon-silver-coin",
+    "icon-gold-coin",   "icon-auto",       "icon-copper-coin", "icon-silver-coin",
+    "icon-gold-coin",   "icon-copper-bar", "icon-silver-bar",  "icon-gold-bar",
+    "icon-copper-bar",  "icon-silver-bar", "icon-gold-bar",    "icon-auto",
+    "icon-copper-bar",  "icon-silver-bar", "icon-gold-bar",    "icon-copper",
+    "icon-nuggets",     "icon-powder",     "icon-wires",       "icon-switches",
+    "icon-chips",       "icon-prestige",
+};
+
+std::string Named(std::string_view stem, std::string_view ending) {
+  return std::string(stem) + std::string(ending);
+}
+
+// The element a panel label joins: the row of the recipe's stock-against-need label when the
+// production panel has one, else the panel itself.
+Element* PanelSlot(Canvas* panel, Label* needLabel) {
+  if (needLabel != nullptr && needLabel->Parent() != nullptr) {
+    return needLabel->Parent();
+  }
+  return panel;
+}
+
+// Which panel shows a cost line's cost, next to which need label.
+struct PanelLabel {
+  UpgradeLine line;
+  Canvas* Inventory::*panel;
+  Label* Inventory::*needLabel;
+};
+constexpr PanelLabel kCostLabels[] = {
+    {UpgradeLine::WireProcessCost, &Inventory::processingCanvas, &Inventory::processWiresText},
+    {UpgradeLine::SwitchesProcessCost, &Inventory::processingCanvas,
+     &Inventory::processSwitchesText},
+    {UpgradeLine::ChipsProcessCost, &Inventory::processingCanvas, &Inventory::processChipsText},
+    {UpgradeLine::MillberryCoinCost, &Inventory::smeltingCoinsCanvas,
+     &Inventory::smeltMillberryCoinText},
+    {UpgradeLine::NuggetsCoinCost, &Inventory::smeltingCoinsCanvas,
+     &Inventory::smeltNuggetsCoinText},
+    {UpgradeLine::PowderCoinCost, &Inventory::smeltingCoinsCanvas, &Inventory::smeltPowderCoinText},
+    {UpgradeLine::MillberryBarCost, &Inventory::smeltingBarsCanvas,
+     &Inventory::smeltMillberryBarText},
+    {UpgradeLine::NuggetsBarCost, &Inventory::smeltingBarsCanvas, &Inventory::smeltNuggetsBarText},
+    {UpgradeLine::PowderBarCost, &Inventory::smeltingBarsCanvas, &Inventory::smeltPowderBarText},
+};
+constexpr PanelLabel kMaterialLabels[] = {
+    {UpgradeLine::CopperBarMaterial, &Inventory::smeltingBarsCanvas,
+     &Inventory::smeltMillberryBarText},
+    {UpgradeLine::SilverBarMaterial, &Inventory::smeltingBarsCanvas,
+     &Inventory::smeltNuggetsBarText},
+    {UpgradeLine::GoldBarMaterial, &Inventory::smeltingBarsCanvas, &Inventory::smeltPowderBarText},
+};
+
+void BuildRow(Scene& scene, SceneBuilder& builder, Element& list, const UpgradeLineInfo& info) {
+  Upgrades& upgrades = scene.upgrades;
+  UpgradeRow& row = upgrades.Row(info.line);
+  const std::string_view stem = info.stem;
+
+  Element& rowGroup = builder.Group(Named(stem, "UpgradeRow"), &list, "upgrade-row");
+  builder.Group(Named(stem, "UpgradePicture"), &rowGroup,
+                std::string("picture ") + kRowIcons[Index(info.line)]);
+  Element& texts = builder.Group(Named(stem, "UpgradeTexts"), &rowGroup, "column grow");
+  row.nameText = &builder.Text(Named(stem, "UpgradeNameText"), &texts, "upgrade-name");
+  row.descriptionText =
+      &builder.Text(Named(stem, "UpgradeDescriptionText"), &texts, "upgrade-desc");
+  Element& numbers = builder.Group(Named(stem, "UpgradeNumbers"), &texts, "row");
+  row.levelText = &builder.Text(Named(stem, "UpgradeLevelText"), &numbers, "upgrade-level");
+  row.priceText = &builder.Text(Named(stem, "UpgradePriceText"), &numbers, "upgrade-price price");
+
+  // The button's caption is the row's buy-button label itself ("Buy!" or "Max").
+  Button& buy = builder.view().Create(Named(stem, "UpgradeBuyButton"), ElementKind::Button,
+                                      &rowGroup, "btn btn-primary btn-small upgrade-buy");
+  row.buyButton = &buy;
+  row.buyButtonText = &builder.Text(Named(stem, "UpgradeBuyButtonText"), &buy, "btn-label", "Buy!");
+  buy.OnClick([&upgrades, line = info.line] { upgrades.Buy(line); });
+}
+
+// Appends the cost and material labels to the production panels, which are built before this.
+void BuildPanelLabels(Scene& scene, SceneBuilder& builder) {
+  Inventory& inv = scene.inventory;
+  for (const PanelLabel& p : kCostLabels) {
+    Element* slot = PanelSlot(inv.*p.panel, inv.*p.needLabel);
+    if (slot == nullptr) {
+      continue;  // no production panel in this scene
+    }
+    scene.upgrades.Row(p.line).canvasText = &builder.Text(
+        Named(LineInfo(p.line).stem, "CanvasText"), slot, "text-small text-muted recipe-cost");
+  }
+  for (const PanelLabel& p : kMaterialLabels) {
+    Element* slot = PanelSlot(inv.*p.panel, inv.*p.needLabel);
+    if (slot == nullptr) {
+      continue;
+    }
+    scene.upgrades.Row(p.line).smeltCanvasText =
+        &builder.Text(Named(LineInfo(p.line).stem, "UpgradeSmeltCanvasText"), slot,
+                      "text-small text-muted recipe-material");
+  }
+}
+
+}  // namespace
+
+void BuildUpgradesPanel(Scene& scene, SceneBuilder& builder) {
+  Inventory& inv = scene.inventory;
+
+  Canvas& canvas = builder.Panel("upgradesCanvas", nullptr, "panel panel-full upgrades-panel");
+  inv.upgradesCanvas = &canvas;
+  builder.Text("upgradesCanvasTitle", &canvas, "panel-title", "Upgrades");
+  Button& close = builder.Btn("upgradesCloseButton", &canvas, "btn-close", "Close");
+  close.OnClick([&inv] { inv.UpgradesCanvasHide(); });
+
+  // The scroll bar moves the scroll view beside it: 1 is the top of the list.
+  inv.upgradeScrollbar = &builder.Bar("upgradeScrollbar", &canvas);
+  inv.upgradeScrollbar->SetValue(1.0f);
+  ScrollView& list = builder.Scroll("upgradesScrollView", &canvas, "list upgrades-list");
+  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
+    BuildRow(scene, builder, list, info);
+  }
+
+  if (Element* nav = scene.view.Find("navBar")) {
+    Button& open = builder.Btn("upgradesButton", nav, "nav-btn icon icon-upgrade", "Upgrades");
+    open.OnClick([&inv] { inv.UpgradesCanvasShow(); });
+  }
+
+  BuildPanelLabels(scene, builder);
+}
+
+void AddUpgradesCommands(CommandTable& table, Scene& scene) {
+  Upgrades& upgrades = scene.upgrades;
+#define SS_UPGRADE_COMMAND_ENTRIES(Stem, BuyStem)                 \
+  SS_COMMAND(table, "Upgrades", upgrades, Buy##BuyStem##Upgrade); \
+  SS_COMMAND(table, "Upgrades", upgrades, Stem##UpgradeSetText);
+  SS_UPGRADE_LINES(SS_UPGRADE_COMMAND_ENTRIES)
+#undef SS_UPGRADE_COMMAND_ENTRIES
+  SS_COMMAND(table, "Upgrades", upgrades, UpgradesResetText);
+  SS_COMMAND(table, "Upgrades", upgrades, PowderUpgradeSetPrice);
+  SS_COMMAND(table, "Upgrades", upgrades, GoldBarMaterialUpgradeSetPrice);
+  SS_COMMAND(table, "Upgrades", upgrades, prestigeUpgradeSetPrice);
+}
 
 }  // namespace ss
