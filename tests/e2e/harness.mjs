@@ -49,10 +49,10 @@ export async function startSite() {
 }
 
 // A page of the game with its console errors and page errors collected in `errors`.
-export async function openGame(browser, siteUrl, { viewport = PHONE, query = '' } = {}) {
+export async function openGame(browser, siteUrl, { viewport = PHONE, query = '', scale } = {}) {
   const context = await browser.newContext({
     viewport,
-    deviceScaleFactor: viewport === PHONE ? 3 : 1,
+    deviceScaleFactor: scale ?? (viewport === PHONE ? 3 : 1),
     isMobile: viewport === PHONE,
     hasTouch: viewport === PHONE,
     serviceWorkers: 'block',

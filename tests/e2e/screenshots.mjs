@@ -19,6 +19,7 @@ try {
   ]) {
     const { page, context, errors } = await openGame(browser, site.url, {
       viewport,
+      scale: viewport === PHONE ? 2 : 1,
       query: '?seed=7',
     });
     await page.waitForTimeout(400);
