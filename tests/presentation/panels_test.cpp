@@ -1,0 +1,286 @@
+// The panels: show and hide commands, start-up, the exit prompt and the back key, the help
+// button, and the controls that open and close the panels of the market and info parts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scene/commands.h"
+#include "state/item_family.h"
+#include "support/test_scene.h"
+
+namespace ss {
+namespace {
+
+using testing::TestScene;
+
+enum class Kind { CanvasPanel, ElementPanel };
+
+struct PanelCase {
+  const char* stem;
+  Element* Inventory::*field;
+  Kind kind;
+  bool refreshesStock;
+  bool ownedHere;  // built by the market or info part of the scene, so it must exist
+};
+
+// Element and Canvas are the same class, so the member pointers share one type.
+const PanelCase kPanels[] = {
+    {"ProcessingCanvas", &Inventory::processingCanvas, Kind::CanvasPanel, false, false},
+    {"BonusScrapCanvas", &Inventory::bonusScrapCanvas, Kind::CanvasPanel, false, true},
+    {"SecretUpgradeCanvas", &Inventory::secretUpgradeCanvas, Kind::CanvasPanel, false, true},
+    {"OfflineEarningsCanvas", &Inventory::offlineEarningsCanvas, Kind::CanvasPanel, false, false},
+    {"OfflineEarningsLoginCanvas", &Inventory::offlineEarningsLoginCanvas, Kind::CanvasPanel, false,
+     false},
+    {"SellWiresCanvas", &Inventory::sellWiresCanvas, Kind::CanvasPanel, true, true},
+    {"SellSwitchesCanvas", &Inventory::sellSwitchesCanvas, Kind::CanvasPanel, true, true},
+    {"SellChipsCanvas", &Inventory::sellChipsCanvas, Kind::CanvasPanel, true, true},
+    {"SellMillberryCanvas", &Inventory::sellMillberryCanvas, Kind::CanvasPanel, true, true},
+    {"SellNuggetsCanvas", &Inventory::sellNuggetsCanvas, Kind::CanvasPanel, true, true},
+    {"SellPowderCanvas", &Inventory::sellPowderCanvas, Kind::CanvasPanel, true, true},
+    {"SmeltingCoinsCanvas", &Inventory::smeltingCoinsCanvas, Kind::CanvasPanel, true, false},
+    {"SmeltingBarsCanvas", &Inventory::smeltingBarsCanvas, Kind::CanvasPanel, true, false},
+    {"SellCopperCoinsCanvas", &Inventory::sellCopperCoinsCanvas, Kind::CanvasPanel, true, true},
+    {"SellSilverCoinsCanvas", &Inventory::sellSilverCoinsCanvas, Kind::CanvasPanel, true, true},
+    {"SellGoldCoinsCanvas", &Inventory::sellGoldCoinsCanvas, Kind::CanvasPanel, true, true},
+    {"SellCopperBarsCanvas", &Inventory::sellCopperBarsCanvas, Kind::CanvasPanel, true, true},
+    {"SellSilverBarsCanvas", &Inventory::sellSilverBarsCanvas, Kind::CanvasPanel, true, true},
+    {"SellGoldBarsCanvas", &Inventory::sellGoldBarsCanvas, Kind::CanvasPanel, true, true},
+    {"UpgradesCanvas", &Inventory::upgradesCanvas, Kind::CanvasPanel, false, false},
+    {"PrestigeCanvas", &Inventory::prestigeCanvas, Kind::CanvasPanel, false, true},
+    {"ExitCanvas", &Inventory::exitCanvas, Kind::CanvasPanel, false, true},
+    {"HelpCanvas", &Inventory::helpCanvas, Kind::CanvasPanel, false, true},
+    {"TutorialCanvas", &Inventory::tutorialCanvas, Kind::ElementPanel, false, true},
+    {"NoSoulCoinsWarningPanel", &Inventory::noSoulCoinsWarningPanel, Kind::ElementPanel, false,
+     true},
+    {"ActivatePrestigeWarningPanel", &Inventory::activatePrestigeWarningPanel, Kind::ElementPanel,
+     false, true},
+};
+
+bool Showing(const Element& panel, Kind kind) {
+  return kind == Kind::CanvasPanel ? panel.Drawing() : panel.ActiveSelf();
+}
+
+struct Panels {
+  Panels() {
+    t.RunFrames(1);
+    commands = BuildCommandTable(t.scene());
+  }
+  void Run(const std::string& name) {
+    auto it = commands.find(name);
+    ASSERT_NE(it, commands.end()) << "no command " << name;
+    it->second(nullptr);
+  }
+  TestScene t;
+  CommandTable commands;
+};
+
+TEST(Panels, EveryShowAndHideCommandSwitchesItsPanel) {
+  Panels p;
+  for (const PanelCase& c : kPanels) {
+    SCOPED_TRACE(c.stem);
+    Element* panel = p.t.inventory().*c.field;
+    if (panel == nullptr) {
+      EXPECT_FALSE(c.ownedHere) << "the panel was not built";
+      continue;
+    }
+    p.Run(std::string("Inventory.") + c.stem + "Show");
+    EXPECT_TRUE(Showing(*panel, c.kind));
+    p.Run(std::string("Inventory.") + c.stem + "Hide");
+    EXPECT_FALSE(Showing(*panel, c.kind));
+    // A canvas panel keeps its element active while hidden; only its drawing goes off.
+    if (c.kind == Kind::CanvasPanel) {
+      EXPECT_TRUE(panel->ActiveSelf());
+    }
+  }
+}
+
+TEST(Panels, StartUpHidesEveryPanelButTheOfflineLoginAndTheTutorial) {
+  TestScene t;
+  for (const PanelCase& c : kPanels) {
+    if (Element* panel = t.inventory().*c.field) {
+      panel->SetDrawing(true);
+      panel->SetActive(true);
+    }
+  }
+  t.inventory().exitCanvasBool = true;
+  t.RunFrames(1);
+  for (const PanelCase& c : kPanels) {
+    SCOPED_TRACE(c.stem);
+    const Element* panel = t.inventory().*c.field;
+    if (panel == nullptr) {
+      continue;
+    }
+    const bool leftAlone = std::string(c.stem) == "OfflineEarningsLoginCanvas" ||
+                           std::string(c.stem) == "TutorialCanvas";
+    EXPECT_EQ(Showing(*panel, c.kind), leftAlone);
+  }
+  EXPECT_FALSE(t.inventory().exitCanvasBool);
+}
+
+TEST(Panels, ShowingASalePanelRefreshesTheStockTextsShowingProcessingDoesNot) {
+  for (const PanelCase& c : kPanels) {
+    if (std::string(c.stem).rfind("Sell", 0) != 0 && std::string(c.stem) != "ProcessingCanvas" &&
+        std::string(c.stem).rfind("Smelting", 0) != 0) {
+      continue;
+    }
+    SCOPED_TRACE(c.stem);
+    Panels p;
+    // Nothing changed since the last refresh, but the labels carry stale texts.
+    p.t.inventory().electricalWires = 42;
+    p.t.element("electricalWiresText").SetText("stale");
+    p.Run(std::string("Inventory.") + c.stem + "Show");
+    EXPECT_EQ(p.t.element("electricalWiresText").Text(), c.refreshesStock ? "42" : "stale");
+  }
+}
+
+TEST(Panels, ASalePanelShowsItsOwnStockWhenItOpens) {
+  for (const ItemFamily& f : ItemFamilies()) {
+    SCOPED_TRACE(std::string(DisplayName(f.kind)));
+    Panels p;
+    p.t.inventory().*f.stock = 1234567;
+    Canvas* panel = p.t.inventory().*f.sellCanvas;
+    ASSERT_NE(panel, nullptr);
+    // Closed panels are skipped by the refresh; opening one fills its stock label.
+    (p.t.inventory().*f.sellText)->SetText("stale");
+    p.t.inventory().UpdateInventoryText();
+    EXPECT_EQ((p.t.inventory().*f.sellText)->Text(), "stale");
+    p.Run("Inventory." + std::string(panel->Name()).replace(0, 1, "S") + "Show");
+    EXPECT_EQ((p.t.inventory().*f.sellText)->Text(), "x  1.2 <size=15>Million</size>");
+  }
+}
+
+TEST(ExitPrompt, BackKeyThreeTimesShowsHidesShows) {
+  TestScene t;
+  t.RunFrames(1);
+  const Canvas& prompt = t.element("exitCanvas");
+  for (const bool expected : {true, false, true}) {
+    t.game().BackKey();
+    t.RunFrames(1);
+    EXPECT_EQ(prompt.Drawing(), expected);
+    EXPECT_EQ(t.inventory().exitCanvasBool, expected);
+  }
+}
+
+TEST(ExitPrompt, StayClosesItAndTheNextBackKeyShowsItAgain) {
+  TestScene t;
+  t.RunFrames(1);
+  t.game().BackKey();
+  t.RunFrames(1);
+  ASSERT_TRUE(t.element("exitCanvas").Drawing());
+  t.Tap("exitStayButton");
+  EXPECT_FALSE(t.element("exitCanvas").Drawing());
+  EXPECT_FALSE(t.inventory().exitCanvasBool);
+  t.game().BackKey();
+  t.RunFrames(1);
+  EXPECT_TRUE(t.element("exitCanvas").Drawing());
+}
+
+TEST(ExitPrompt, QuitQuitsOnlyFromThePrompt) {
+  TestScene t;
+  t.RunFrames(1);
+  EXPECT_FALSE(t.game().Press("exitQuitButton"));  // the prompt is closed
+  t.game().BackKey();
+  t.RunFrames(1);
+  EXPECT_FALSE(t.app.quitRequested);
+  t.Tap("exitQuitButton");
+  EXPECT_TRUE(t.app.quitRequested);
+}
+
+TEST(HelpPanel, TheHelpButtonHidesWhileHelpShows) {
+  TestScene t;
+  t.RunFrames(1);
+  ASSERT_TRUE(t.element("helpButton").ActiveSelf());
+  t.Tap("helpButton");
+  EXPECT_TRUE(t.element("helpCanvas").Drawing());
+  EXPECT_FALSE(t.element("helpButton").ActiveSelf());
+  EXPECT_FALSE(t.game().Press("helpButton"));
+  t.Tap("helpCanvasCloseButton");
+  EXPECT_FALSE(t.element("helpCanvas").Drawing());
+  EXPECT_TRUE(t.element("helpButton").ActiveSelf());
+}
+
+// The scrap icons of the main screen open their sale panel with the sell-many set up; every sale
+// panel's buttons sell and close.
+TEST(SalePanels, IconsOpenThePanelWithTheSellManySetUp) {
+  struct Case {
+    const char* icon;
+    const char* canvas;
+    double Inventory::*stock;
+    const char* manyButton;
+    const char* manyValue;
+  };
+  for (const Case c : {
+           Case{"electricalWiresIconButton", "sellWiresCanvas", &Inventory::electricalWires,
+                "sellMultipleWiresButton", "multiWiresValueText"},
+           Case{"switchesIconButton", "sellSwitchesCanvas", &Inventory::switches,
+                "sellMultipleSwitchesButton", "multiSwitchesValueText"},
+           Case{"computerChipsIconButton", "sellChipsCanvas", &Inventory::computerChips,
+                "sellMultipleChipsButton", "multiChipsValueText"},
+       }) {
+    SCOPED_TRACE(c.icon);
+    TestScene t;
+    t.RunFrames(1);
+    t.inventory().*c.stock = 10001;
+    t.Tap(c.icon);
+    EXPECT_TRUE(t.element(c.canvas).Drawing());
+    ASSERT_TRUE(t.element(c.manyButton).ActiveSelf());
+    EXPECT_EQ(t.element(c.manyButton).FirstLabelInChildren()->Text(), "Sell 10 K");
+    t.Tap(c.manyButton);
+    EXPECT_EQ(t.inventory().*c.stock, 0);
+    EXPECT_FALSE(t.element(c.manyButton).ActiveSelf());
+  }
+}
+
+TEST(SalePanels, TheSwitchesPanelOffersTenThousandAndOneAtBaseValue) {
+  TestScene t;
+  t.RunFrames(1);
+  t.inventory().Switches(10001);
+  t.Tap("switchesIconButton");
+  EXPECT_EQ(t.element("sellMultipleSwitchesButton").FirstLabelInChildren()->Text(), "Sell 10 K");
+  EXPECT_EQ(t.element("multiSwitchesValueText").Text(), "Value: $20 K");
+  EXPECT_EQ(t.element("switchesSellText").Text(), "x  10,001 <size=15></size>");
+  t.inventory().Switches(10000);
+  t.Tap("sellSwitchesCanvasCloseButton");
+  t.Tap("switchesIconButton");
+  EXPECT_FALSE(t.element("sellMultipleSwitchesButton").ActiveSelf());
+}
+
+TEST(SalePanels, EverySellButtonSellsOneAndEveryCloseButtonCloses) {
+  struct Case {
+    ItemKind kind;
+    const char* sellButton;
+  };
+  for (const Case c : {
+           Case{ItemKind::ElectricalWires, "sellWiresButton"},
+           Case{ItemKind::Switches, "sellSwitchesButton"},
+           Case{ItemKind::ComputerChips, "sellChipsButton"},
+           Case{ItemKind::MillberryCopper, "sellMillberryCopperButton"},
+           Case{ItemKind::SilverNuggets, "sellSilverNuggetsButton"},
+           Case{ItemKind::GoldPowder, "sellGoldPowderButton"},
+           Case{ItemKind::CopperCoins, "sellCopperCoinsButton"},
+           Case{ItemKind::SilverCoins, "sellSilverCoinsButton"},
+           Case{ItemKind::GoldCoins, "sellGoldCoinsButton"},
+           Case{ItemKind::CopperBars, "sellCopperBarsButton"},
+           Case{ItemKind::SilverBars, "sellSilverBarsButton"},
+           Case{ItemKind::GoldBars, "sellGoldBarsButton"},
+       }) {
+    SCOPED_TRACE(c.sellButton);
+    TestScene t;
+    t.RunSeconds(0.5);
+    const ItemFamily& f = FamilyOf(c.kind);
+    Canvas& panel = *(t.inventory().*f.sellCanvas);
+    t.inventory().Stock(c.kind) = 2;
+    EXPECT_FALSE(t.game().Press(c.sellButton));  // closed panels cannot be reached
+    panel.SetDrawing(true);
+    t.Tap(c.sellButton);
+    EXPECT_EQ(t.inventory().Stock(c.kind), 1);
+    EXPECT_DOUBLE_EQ(t.money().Balance(), f.baseValue);
+    EXPECT_EQ((t.inventory().*f.sellText)->Text(), "x  1 <size=15></size>");
+    t.Tap(panel.Name() + "CloseButton");
+    EXPECT_FALSE(panel.Drawing());
+  }
+}
+
+}  // namespace
+}  // namespace ss
