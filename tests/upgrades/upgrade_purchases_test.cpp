@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "scene/commands.h"
+#include "upgrade_test_support.h"
+
+namespace ss {
+namespace {
+
+using testing::UpgradesTest;
+
+TEST_F(UpgradesTest, ExactlyThePriceBuysAndACentLessIsRefusedFromTheRowButton) {
+  t.money().balance = 99.99;
+  t.FloatingTexts();
+  up().BuyWireUpgrade();
+  EXPECT_EQ(up().WireUpgradeLevel(), 0);
+  EXPECT_EQ(t.money().balance, 99.99);
+  EXPECT_EQ(t.FloatingTexts(), std::vector<std::string>{"Not Enough Cash!@wireUpgradeBuyButton"});
+  EXPECT_EQ(Text("wireUpgradeLevelText"), "0 / 50");
+
+  t.money().balance = 100;
+  up().BuyWireUpgrade();
+  EXPECT_EQ(up().WireUpgradeLevel(), 1);
+  EXPECT_EQ(t.money().balance, 0);
+  EXPECT_TRUE(t.FloatingTexts().empty());
+  EXPECT_EQ(Text("wireUpgradeLevelText"), "1 / 50");
+  EXPECT_EQ(Text("wireUpgradePriceText"), "Price: $300.00 ");
+  EXPECT_EQ(Text("balanceText"), "Cash: $0.00 ");
+}
+
+TEST_F(UpgradesTest, AtTheTopLevelNothingHappens) {
+  t.money().balance = 1e30;
+  up().WireUpgradeLevel(50);
+  up().TapUpgradeLevel(4);
+  t.FloatingTexts();
+  up().BuyWireUpgrade();
+  up().BuyTapUpgrade();
+  EXPECT_EQ(up().WireUpgradeLevel(), 50);
+  EXPECT_EQ(up().TapUpgradeLevel(), 4);
+  EXPECT_EQ(t.money().balance, 1e30);
+  EXPECT_TRUE(t.FloatingTexts().empty());
+}
+
+// One purchase of each line through its named command: the level rises by one and the balance
+// falls by exactly the price the row offered.
+TEST_F(UpgradesTest, EveryPurchaseCommandBuysOneLevelOfItsLine) {
+  CommandTable commands = BuildCommandTable(t.scene());
+  const char* purchases[] = {
+#define SS_PURCHASE_NAME(Stem, BuyStem) "Upgrades.Buy" #BuyStem "Upgrade",
+      SS_UPGRADE_LINES(SS_PURCHASE_NAME)
+#undef SS_PURCHASE_NAME
+  };
+  std::size_t index = 0;
+  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
+    SCOPED_TRACE(purchases[index]);
+    t.money().balance = 1e12;
+    const double price = up().NextPrice(info.line)->value;
+    ASSERT_EQ(commands.count(purchases[index]), 1u);
+    commands[purchases[index]](nullptr);
+    EXPECT_EQ(up().Level(info.line), 1);
+    EXPECT_EQ(t.money().balance, 1e12 - price);
+    EXPECT_EQ(RowText(info.line, "UpgradeLevelText"),
+              "1 / " + std::to_string(up().TopLevel(info.line)));
+    ++index;
+  }
+  EXPECT_STREQ(purchases[1], "Upgrades.BuyCoolDownUpgrade");
+}
+
+TEST_F(UpgradesTest, TheBuyButtonRunsThePurchase) {
+  t.money().balance = 250;
+  t.Tap("upgradesButton");
+  t.Tap("tapUpgradeBuyButton");
+  EXPECT_EQ(up().TapUpgradeLevel(), 1);
+  EXPECT_EQ(t.money().balance, 150);
+  EXPECT_EQ(Text("tapUpgradeNameText"), "Triple Tap");
+  EXPECT_EQ(Text("tapUpgradePriceText"), "Price: $300.00 ");
+}
+
+TEST_F(UpgradesTest, MultiplierLineTakesFourPurchasesAndIgnoresTheFifth) {
+  t.money().balance = 20'000'000;
+  double paid = 0;
+  for (double price : {100'000.0, 300'000.0, 900'000.0, 2'700'000.0}) {
+    const double before = t.money().balance;
+    up().BuySwitchesFoundUpgrade();
+    up().BuyWireFoundUpgrade();
+    EXPECT_EQ(before - t.money().balance, price + price * 2);  // switches cost twice the wires
+    paid += price;
+  }
+  up().BuyWireFoundUpgrade();
+  EXPECT_EQ(up().WireFoundUpgradeLevel(), 4);
+  EXPECT_EQ(t.money().balance, 20'000'000 - 3 * paid);
+}
+
+TEST_F(UpgradesTest, CostLinePurchasesReduceInDecimalCents) {
+  struct Case {
+    UpgradeLine line;
+    int purchases;
+    const char* reduction;
+    int percent;
+  };
+  const Case cases[] = {
+      {UpgradeLine::WireProcessCost, 1, "0.01", 4},
+      {UpgradeLine::WireProcessCost, 49, "0.49", 100},
+      {UpgradeLine::WireProcessCost, 50, "0.5", 102},
+      {UpgradeLine::MillberryCoinCost, 3, "0.04", 8},
+      {UpgradeLine::MillberryCoinCost, 50, "0.6", 102},
+      {UpgradeLine::MillberryBarCost, 1, "0.10", 4},
+      {UpgradeLine::MillberryBarCost, 2, "0.19", 6},
+      {UpgradeLine::NuggetsCoinCost, 5, "0.9", 12},
+      {UpgradeLine::NuggetsCoinCost, 50, "9", 102},
+      {UpgradeLine::SwitchesProcessCost, 50, "1.00", 102},
+      {UpgradeLine::PowderBarCost, 50, "280.0", 102},
+  };
+  for (const Case& c : cases) {
+    testing::TestScene s;
+    s.RunFrames(1);
+    Upgrades& u = s.scene().upgrades;
+    const UpgradeLineInfo& info = LineInfo(c.line);
+    EXPECT_EQ((u.*info.costReduction).ToString(), "0.00");
+    s.money().balance = 1e6;
+    for (int i = 0; i < c.purchases; ++i) {
+      u.Buy(c.line);
+    }
+    EXPECT_EQ((u.*info.costReduction).ToString(), c.reduction) << info.stem << " " << c.purchases;
+    EXPECT_EQ(u.*info.reductionPercent, c.percent);
+  }
+  // The named accessors reach the same fields.
+  EXPECT_EQ(up().WireProcessCostUpgradeCostReduction().ToString(), "0.00");
+  EXPECT_EQ(up().WireReductionPercent(), 2);
+}
+
+TEST_F(UpgradesTest, TimeLinePurchasesStepTheClassWideTimeInSinglePrecision) {
+  t.money().balance = 1e6;
+  up().BuyWireProcessTimeUpgrade();
+  EXPECT_EQ(t.money().balance, 1e6 - 10);
+  EXPECT_EQ(Upgrades::WireProcessTimeUpgradeCurrentTime(), 3.5f - 0.1f);
+  float expected = 3.5f - 0.1f;
+  for (int i = 1; i < 29; ++i) {
+    up().BuyWireProcessTimeUpgrade();
+    expected -= 0.1f;
+  }
+  const double before = t.money().balance;
+  up().BuyWireProcessTimeUpgrade();
+  EXPECT_EQ(before - t.money().balance, 300);
+  EXPECT_EQ(Upgrades::WireProcessTimeUpgradeCurrentTime(), expected - 0.1f);
+  EXPECT_EQ(Upgrades::WireProcessTimeUpgradeCurrentTime(), 0.50000107f);
+  up().BuyWireProcessTimeUpgrade();
+  EXPECT_EQ(up().WireProcessTimeUpgradeLevel(), 30);
+  // The other eleven times are untouched.
+  EXPECT_EQ(Upgrades::BarsSellTimeUpgradeCurrentTime(), 3.5f);
+  EXPECT_EQ(Upgrades::SwitchesProcessTimeUpgradeCurrentTime(), 3.5f);
+}
+
+TEST_F(UpgradesTest, FormulaLinesPayThePriceOfTheLastRefresh) {
+  t.money().balance = 1e7;
+  up().BuyPowderUpgrade();
+  EXPECT_EQ(t.money().balance, 1e7 - 250'000);
+  up().BuyPowderUpgrade();
+  EXPECT_EQ(t.money().balance, 1e7 - 750'000);
+  EXPECT_EQ(Text("powderUpgradePriceText"), "Price: $750,000.00 ");
+  up().BuyGoldBarMaterialUpgrade();
+  EXPECT_EQ(t.money().balance, 1e7 - 1'250'000);
+}
+
+TEST_F(UpgradesTest, PrestigePriceGrowsByTheFactorOfTheNewLevel) {
+  t.money().balance = 1e300;
+  up().BuyPrestigeUpgrade();
+  EXPECT_EQ(t.money().balance, 1e300 - 1e7);
+  EXPECT_EQ(up().PrestigeUpgradePrice(), 20'000'000);
+  double expected = 20'000'000;
+  for (int n = 2; n <= 100; ++n) {
+    up().BuyPrestigeUpgrade();
+    expected *= n <= 19 ? 2.0 : (n <= 49 ? 1.5 : 1.25);
+    if (n == 19) {
+      EXPECT_EQ(up().PrestigeUpgradePrice(), 5'242'880'000'000);
+    }
+    if (n == 20) {
+      EXPECT_EQ(up().PrestigeUpgradePrice(), 7'864'320'000'000);
+    }
+  }
+  EXPECT_EQ(up().PrestigeUpgradeLevel(), 100);
+  EXPECT_EQ(up().PrestigeUpgradePrice(), expected);
+  EXPECT_EQ(Text("prestigeUpgradeBuyButtonText"), "Max");
+  // The price operation applies the current level's factor without a purchase.
+  up().prestigeUpgradeSetPrice();
+  EXPECT_EQ(up().PrestigeUpgradePrice(), expected * 1.25);
+}
+
+TEST_F(UpgradesTest, TheLargestPriceBuysWithABalanceOfExactlyThatMuch) {
+  up().GoldBarUpgradeLevel(49);
+  t.money().balance = 3.2e19;
+  up().BuyGoldBarUpgrade();
+  EXPECT_EQ(up().GoldBarUpgradeLevel(), 50);
+  EXPECT_EQ(t.money().balance, 0);
+}
+
+TEST_F(UpgradesTest, DamagedLevelsNeitherCrashNorSell) {
+  t.money().balance = 1e30;
+  up().WireFoundUpgradeLevel(-7);
+  up().CopperBarMaterialUpgradeLevel(-1);
+  up().TapUpgradeLevel(9);
+  up().UpgradesResetText();
+  up().BuyWireFoundUpgrade();
+  up().BuyTapUpgrade();
+  EXPECT_EQ(up().WireFoundUpgradeLevel(), -7);
+  EXPECT_EQ(up().TapUpgradeLevel(), 9);
+  EXPECT_EQ(Text("tapUpgradeBuyButtonText"), "Max");
+  EXPECT_EQ(t.money().balance, 1e30);
+}
+
+}  // namespace
+}  // namespace ss
