@@ -1,0 +1,123 @@
+// The market and the info panels in Chromium: a sale panel opened from the stock list, a sale that
+// moves the cash label, touch targets, the help panel and the exit prompt on Escape.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser, openGame, startSite, textOf } from './harness.mjs';
+
+let site;
+let browser;
+
+before(async () => {
+  site = await startSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+const el = (page, name) => page.locator(`[data-el="${name}"]`);
+// The label's text as the core set it (innerText would fold its double spaces), less the space
+// that ends a text with an empty suffix.
+const rawText = async (page, name) => (await el(page, name).first().textContent()).trimEnd();
+
+// Ends the first Scrap Run with sixty taps and waits for the wires it brings.
+async function collectScrap(page) {
+  await page.waitForFunction(() =>
+    /^\d+$/.test(document.querySelector('[data-el="cooldownText"]')?.textContent ?? ''),
+  );
+  const box = await el(page, 'scrapRunButton').boundingBox();
+  for (let i = 0; i < 60; i++) {
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  }
+  await page.waitForFunction(
+    () => Number(document.querySelector('[data-el="electricalWiresText"]').textContent) > 0,
+  );
+  return Number(await textOf(page, 'electricalWiresText'));
+}
+
+// Every visible button inside the panel is at least 44 px each way.
+async function assertTouchTargets(page, panelName) {
+  const sizes = await el(page, panelName).evaluate((panel) =>
+    [...panel.querySelectorAll('[data-kind="button"]')]
+      .filter((b) => b.getClientRects().length > 0)
+      // Layout sizes: the panel's opening animation scales its box for a moment.
+      .map((b) => ({ name: b.dataset.el, width: b.offsetWidth, height: b.offsetHeight })),
+  );
+  assert.ok(sizes.length > 0, `${panelName} has buttons`);
+  for (const { name, width, height } of sizes) {
+    assert.ok(width >= 44 && height >= 44, `${name} is ${width}×${height}`);
+  }
+}
+
+describe('the market', () => {
+  test('the wires icon opens the sale panel, and selling a wire moves the cash label', async () => {
+    const { page, context, errors } = await openGame(browser, site.url, { query: '?seed=7' });
+    try {
+      const wires = await collectScrap(page);
+      const panel = el(page, 'sellWiresCanvas');
+      assert.equal(await panel.isVisible(), false);
+      await el(page, 'electricalWiresIconButton').click();
+      await panel.waitFor({ state: 'visible' });
+      assert.equal(await rawText(page, 'wiresSellText'), `x  ${wires}`);
+      assert.equal(await textOf(page, 'wiresValueText'), 'Value: $1.00');
+      // A handful of wires is far from the 10,000 a sell-many needs.
+      assert.equal(await el(page, 'sellMultipleWiresButton').isVisible(), false);
+      await assertTouchTargets(page, 'sellWiresCanvas');
+
+      assert.equal(await textOf(page, 'balanceText'), 'Cash: $0.00');
+      // The cash label refreshes at most every 0.2 s; the run's own refresh is long past by now.
+      await page.waitForTimeout(300);
+      await el(page, 'sellWiresButton').click();
+      await page.waitForFunction(
+        () => document.querySelector('[data-el="balanceText"]').textContent.trim() === 'Cash: $1.00',
+      );
+      assert.equal(await rawText(page, 'wiresSellText'), `x  ${wires - 1}`);
+      assert.equal(await textOf(page, 'electricalWiresText'), String(wires - 1));
+
+      await el(page, 'sellWiresCanvasCloseButton').click();
+      await panel.waitFor({ state: 'hidden' });
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('the help button opens the help panel and hides while it shows', async () => {
+    const { page, context, errors } = await openGame(browser, site.url);
+    try {
+      const help = el(page, 'helpButton');
+      await help.click();
+      await el(page, 'helpCanvas').waitFor({ state: 'visible' });
+      assert.equal(await help.isVisible(), false);
+      assert.match(await el(page, 'helpCanvas').innerText(), /Scrap Run/);
+      await assertTouchTargets(page, 'helpCanvas');
+      await el(page, 'helpCanvasCloseButton').click();
+      await el(page, 'helpCanvas').waitFor({ state: 'hidden' });
+      await help.waitFor({ state: 'visible' });
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('Escape opens the exit prompt, and Stay closes it', async () => {
+    const { page, context, errors } = await openGame(browser, site.url);
+    try {
+      const prompt = el(page, 'exitCanvas');
+      assert.equal(await prompt.isVisible(), false);
+      await page.keyboard.press('Escape');
+      await prompt.waitFor({ state: 'visible' });
+      await assertTouchTargets(page, 'exitCanvas');
+      await el(page, 'exitStayButton').click();
+      await prompt.waitFor({ state: 'hidden' });
+      // The prompt's own close did not confuse the back key: the next Escape opens it again.
+      await page.keyboard.press('Escape');
+      await prompt.waitFor({ state: 'visible' });
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
