@@ -5,7 +5,8 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { launchBrowser, WEB_DIR } from './harness.mjs';
 
-const svg = await readFile(path.join(WEB_DIR, 'icons/icon.svg'), 'utf8');
+const svg = await readFile(path.join(WEB_DIR, 'icons/icon.svg'));
+const svgUrl = `data:image/svg+xml;base64,${svg.toString('base64')}`;
 const outputs = [
   { file: 'icon-192.png', size: 192, padding: 0 },
   { file: 'icon-512.png', size: 512, padding: 0 },
@@ -21,7 +22,7 @@ try {
     await page.setContent(
       `<body style="margin:0;background:${background}">` +
         `<img style="display:block;margin:${inset}px;width:${size - 2 * inset}px;` +
-        `height:${size - 2 * inset}px" src="data:image/svg+xml;base64,${Buffer.from(svg).toString('base64')}">`,
+        `height:${size - 2 * inset}px" src="${svgUrl}">`,
     );
     await page.screenshot({ path: path.join(WEB_DIR, 'icons', file), omitBackground: true });
     await page.close();

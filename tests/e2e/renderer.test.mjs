@@ -13,8 +13,9 @@ before(async () => {
   browser = await launchBrowser();
   page = await browser.newPage();
   // A page of the site's origin with the stylesheet and no game, so the renderer can be imported.
+  const body = '<!doctype html><link rel="stylesheet" href="/style.css"><main id="root"></main>';
   await page.route(`${site.url}blank.html`, (route) =>
-    route.fulfill({ contentType: 'text/html', body: '<!doctype html><link rel="stylesheet" href="/style.css"><main id="root"></main>' }),
+    route.fulfill({ contentType: 'text/html', body }),
   );
   await page.goto(`${site.url}blank.html`);
 });
@@ -24,7 +25,19 @@ after(async () => {
   await site?.close();
 });
 
-// Builds `tree`, applies each of `frames` in turn, and returns what `probe` reads from the page.
+// One entry of a tree: name, kind, parent, then the kind's properties.
+const el = (name, kind, parent, props = {}) => ({
+  name,
+  kind,
+  parent,
+  style: '',
+  active: true,
+  ...props,
+});
+const screen = el('screen', 'group', null, { style: 'screen' });
+
+// Builds `tree`, applies each of `frames` in turn (objects are sent as JSON, strings as they are)
+// and returns what `probe(root, node)` reads from the page.
 function render(tree, frames, probe) {
   return page.evaluate(
     async ([tree, frames, probe]) => {
@@ -32,7 +45,9 @@ function render(tree, frames, probe) {
       const root = document.getElementById('root');
       const renderer = new Renderer(root);
       renderer.build(JSON.stringify({ elements: tree }));
-      for (const frame of frames) renderer.apply(typeof frame === 'string' ? frame : JSON.stringify(frame));
+      for (const frame of frames) {
+        renderer.apply(typeof frame === 'string' ? frame : JSON.stringify(frame));
+      }
       const node = (name) => root.querySelector(`[data-el="${CSS.escape(name)}"]`);
       return new Function('root', 'node', `return (${probe})(root, node);`)(root, node);
     },
@@ -40,35 +55,51 @@ function render(tree, frames, probe) {
   );
 }
 
-const screen = { name: 'screen', kind: 'group', parent: null, style: 'screen', active: true };
-
 test('builds nodes in tree order with their kind, name, classes and flags', async () => {
   const tree = [
     screen,
-    { name: 'panel', kind: 'canvas', parent: 'screen', style: 'panel', active: true, shown: false },
-    { name: 'ok', kind: 'button', parent: 'panel', style: 'btn btn-primary', color: [1, 0.5, 0, 1], active: true },
-    { name: 'okLabel', kind: 'label', parent: 'ok', style: 'btn-label', text: 'OK', color: [1, 1, 1, 1], active: false },
-    { name: 'bar', kind: 'image', parent: 'screen', style: 'bar-fill', fill: 0.25, active: true },
-    { name: 'list', kind: 'scrollview', parent: 'screen', style: '', vertical: false, active: true },
+    el('panel', 'canvas', 'screen', { style: 'panel', shown: false }),
+    el('ok', 'button', 'panel', { style: 'btn btn-primary', color: [1, 0.5, 0, 1] }),
+    el('okLabel', 'label', 'ok', { style: 'btn-label', text: 'OK', active: false }),
+    el('bar', 'image', 'screen', { style: 'bar-fill', fill: 0.25 }),
+    el('list', 'scrollview', 'screen', { vertical: false }),
   ];
   const seen = await render(tree, [], (root, node) => ({
-    order: [...root.querySelectorAll('[data-el]')].map((n) => `${n.parentElement.dataset.el ?? '-'}>${n.dataset.el}`),
-    button: [node('ok').tagName, node('ok').type, node('ok').className, node('ok').style.getPropertyValue('--tint')],
-    flags: [node('panel').dataset.shown, node('okLabel').dataset.active, node('list').dataset.vertical, node('screen').dataset.active],
+    order: [...root.querySelectorAll('[data-el]')].map(
+      (n) => `${n.parentElement.dataset.el ?? '-'}>${n.dataset.el}:${n.dataset.kind}`,
+    ),
+    button: [node('ok').tagName, node('ok').type, node('ok').className],
+    tint: node('ok').style.getPropertyValue('--tint'),
+    flags: [node('panel'), node('okLabel'), node('list'), node('screen')].map((n) => ({
+      ...n.dataset,
+    })),
     fill: node('bar').style.getPropertyValue('--fill'),
-    kinds: [...root.querySelectorAll('[data-el]')].map((n) => n.dataset.kind),
   }));
-  assert.deepEqual(seen.order, ['->screen', 'screen>panel', 'panel>ok', 'ok>okLabel', 'screen>bar', 'screen>list']);
-  assert.deepEqual(seen.button, ['BUTTON', 'button', 'btn btn-primary', 'rgb(255 128 0 / 1)']);
-  assert.deepEqual(seen.flags, ['false', 'false', 'false', undefined]);
+  assert.deepEqual(seen.order, [
+    '->screen:group',
+    'screen>panel:canvas',
+    'panel>ok:button',
+    'ok>okLabel:label',
+    'screen>bar:image',
+    'screen>list:scrollview',
+  ]);
+  assert.deepEqual(seen.button, ['BUTTON', 'button', 'btn btn-primary']);
+  assert.equal(seen.tint, 'rgb(255 128 0 / 1)');
+  assert.deepEqual(seen.flags, [
+    { el: 'panel', kind: 'canvas', shown: 'false' },
+    { el: 'okLabel', kind: 'label', active: 'false' },
+    { el: 'list', kind: 'scrollview', vertical: 'false' },
+    { el: 'screen', kind: 'group' },
+  ]);
   assert.equal(seen.fill, '0.25');
-  assert.deepEqual(seen.kinds, ['group', 'canvas', 'button', 'label', 'image', 'scrollview']);
 });
 
 test('label texts are text: size tags become spans, everything else is escaped', async () => {
+  const markup = '<b>b</b> & <img src=x onerror=alert(1)>';
+  // [case, text from the core, text on the page, size spans as "size:text"]
   const cases = [
-    ['plain', 'Cash: $1,000.00', 'Cash: $1,000.00', []],
-    ['markup', '<b>bold</b> & <img src=x onerror=alert(1)>', '<b>bold</b> & <img src=x onerror=alert(1)>', []],
+    ['plain', 'Cash: $1,000.00 ', 'Cash: $1,000.00 ', []],
+    ['markup', markup, markup, []],
     ['size', 'Level <size=15>3 / 10</size>!', 'Level 3 / 10!', ['15:3 / 10']],
     ['nested', '<size=20>a<size=12>b</size>c</size>', 'abc', ['20:abc', '12:b']],
     ['unclosed', '<size=9>tail', 'tail', ['9:tail']],
@@ -76,30 +107,39 @@ test('label texts are text: size tags become spans, everything else is escaped',
     ['not a size', '<size=big>x</size>', '<size=big>x</size>', []],
     ['lines', 'one\ntwo', 'one\ntwo', []],
   ];
-  const tree = [screen, ...cases.map(([name, text]) => ({ name, kind: 'label', parent: 'screen', style: '', text, active: true }))];
-  const seen = await render(tree, [], (root, node) =>
+  const tree = [screen, ...cases.map(([name, text]) => el(name, 'label', 'screen', { text }))];
+  const seen = await render(tree, [], (root) =>
     [...root.querySelectorAll('[data-kind="label"]')].map((n) => ({
       text: n.textContent,
-      elements: n.querySelectorAll('*:not(.rich-size)').length,
-      spans: [...n.querySelectorAll('.rich-size')].map((s) => `${s.style.fontSize.match(/\* (\d+)/)[1]}:${s.textContent}`),
+      markup: n.querySelectorAll('*:not(.rich-size)').length,
+      spans: [...n.querySelectorAll('.rich-size')].map(
+        (s) => `${s.style.fontSize.match(/\* (\d+)/)[1]}:${s.textContent}`,
+      ),
     })),
   );
   cases.forEach(([name, , text, spans], i) => {
-    assert.deepEqual(seen[i], { text, elements: 0, spans }, name);
+    assert.deepEqual(seen[i], { text, markup: 0, spans }, name);
   });
 });
 
 test('patches only what a frame names, and an empty frame changes nothing', async () => {
+  const white = [1, 1, 1, 1];
   const tree = [
     screen,
-    { name: 'cash', kind: 'label', parent: 'screen', style: 'cash', text: '$0', color: [1, 1, 1, 1], active: true },
-    { name: 'warn', kind: 'label', parent: 'screen', style: '', text: 'x', color: [1, 1, 1, 1], active: true },
-    { name: 'auto', kind: 'button', parent: 'screen', style: 'btn', color: [1, 1, 1, 1], active: true },
-    { name: 'fill', kind: 'image', parent: 'screen', style: 'bar-fill', fill: 0, active: true },
-    { name: 'panel', kind: 'canvas', parent: 'screen', style: 'panel', active: true, shown: false },
+    el('cash', 'label', 'screen', { style: 'cash', text: '$0', color: white }),
+    el('warn', 'label', 'screen', { text: 'x', color: white }),
+    el('auto', 'button', 'screen', { style: 'btn', color: white }),
+    el('fill', 'image', 'screen', { style: 'bar-fill', fill: 0 }),
+    el('panel', 'canvas', 'screen', { style: 'panel', shown: false }),
   ];
   const frames = [
-    { changed: [{ name: 'cash', text: '$5' }, { name: 'fill', fill: 0.5 }, { name: 'panel', shown: true }] },
+    {
+      changed: [
+        { name: 'cash', text: '$5' },
+        { name: 'fill', fill: 0.5 },
+        { name: 'panel', shown: true },
+      ],
+    },
     '',
     {
       changed: [
@@ -117,22 +157,25 @@ test('patches only what a frame names, and an empty frame changes nothing', asyn
     fill: node('fill').style.getPropertyValue('--fill'),
     panel: node('panel').dataset.shown,
   }));
-  assert.deepEqual(seen.cash, ['$5', 'false', '']);
-  assert.equal(seen.warn, 'rgb(255, 148, 148)');
-  assert.equal(seen.tint, 'rgb(143 255 153 / 1)');
-  assert.equal(seen.fill, '0.5');
-  assert.equal(seen.panel, undefined);
+  assert.deepEqual(seen, {
+    cash: ['$5', 'false', ''],
+    warn: 'rgb(255, 148, 148)',
+    tint: 'rgb(143 255 153 / 1)',
+    fill: '0.5',
+    panel: undefined,
+  });
 });
 
 test('floating copies are clones of their template placed in the parent, then removed', async () => {
   const tree = [
     screen,
-    { name: 'row', kind: 'group', parent: 'screen', style: 'stock-row', active: true },
-    { name: 'valueText', kind: 'template', parent: null, style: 'float float-gain', active: false },
-    { name: 'valueTextLabel', kind: 'label', parent: 'valueText', style: 'float-label', text: '', active: true },
+    el('row', 'group', 'screen', { style: 'stock-row' }),
+    el('valueText', 'template', null, { style: 'float float-gain', active: false }),
+    el('valueTextLabel', 'label', 'valueText', { style: 'float-label', text: '' }),
   ];
+  const copy = { name: 'valueText#7', template: 'valueText', parent: 'row', text: '+7' };
   const created = {
-    created: [{ name: 'valueText#7', template: 'valueText', parent: 'row', x: 12.5, y: 40, life: 1.5, text: '+7' }],
+    created: [{ ...copy, x: 12.5, y: 40, life: 1.5 }],
     changed: [{ name: 'valueText#7/valueTextLabel', text: '+8' }],
   };
   const whileAlive = await render(tree, [created], (root, node) => {
@@ -167,18 +210,13 @@ test('floating copies are clones of their template placed in the parent, then re
 });
 
 test('measures an element inside its parent for the core', async () => {
-  const tree = [
-    screen,
-    { name: 'box', kind: 'group', parent: 'screen', style: '', active: true },
-    { name: 'inner', kind: 'group', parent: 'box', style: '', active: true },
-  ];
+  const tree = [screen, el('box', 'group', 'screen'), el('inner', 'group', 'box')];
   const rect = await page.evaluate(async (tree) => {
     const { Renderer } = await import('/js/renderer.js');
-    const root = document.getElementById('root');
-    const renderer = new Renderer(root);
+    const renderer = new Renderer(document.getElementById('root'));
     renderer.build(JSON.stringify({ elements: tree }));
-    Object.assign(renderer.node('box').style, { position: 'relative', padding: '10px', border: '3px solid', width: '300px' });
-    Object.assign(renderer.node('inner').style, { marginLeft: '20px', marginTop: '5px', width: '120px', height: '10px' });
+    Object.assign(renderer.node('box').style, { padding: '10px', border: '3px solid' });
+    Object.assign(renderer.node('inner').style, { margin: '5px 0 0 20px', width: '120px' });
     return renderer.rectOf('inner');
   }, tree);
   assert.deepEqual(rect, { x: 30, y: 15, width: 120 });

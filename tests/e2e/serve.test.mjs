@@ -20,7 +20,9 @@ function get(rawPath) {
       let body = '';
       res.setEncoding('latin1');
       res.on('data', (chunk) => (body += chunk));
-      res.on('end', () => resolve({ status: res.statusCode, type: res.headers['content-type'], body }));
+      res.on('end', () =>
+        resolve({ status: res.statusCode, type: res.headers['content-type'], body }),
+      );
     });
     req.on('error', reject);
     req.end();
@@ -44,7 +46,7 @@ test('serves the page, its scripts and the module with their web types', async (
   assert.equal((await get('/scrapsmith.wasm')).body.slice(0, 4), '\0asm');
 });
 
-test('refuses paths that leave its folders, hidden files and files that are not web files', async () => {
+test('refuses paths out of its folders, hidden files and files that are not for the web', async () => {
   const refused = [
     '/../../../../etc/passwd',
     '/%2e%2e/%2e%2e/%2e%2e/%2e%2e/etc/passwd',

@@ -19,7 +19,8 @@ export class WasiExit extends Error {
 }
 
 // getMemory() returns the module's memory (known only after instantiation).
-export function createWasiImports(getMemory, { stdout = console.log, stderr = console.error } = {}) {
+export function createWasiImports(getMemory, output = {}) {
+  const { stdout = console.log, stderr = console.error } = output;
   const view = () => new DataView(getMemory().buffer);
   const bytes = (ptr, len) => new Uint8Array(getMemory().buffer, ptr, len);
   const decoder = new TextDecoder();
