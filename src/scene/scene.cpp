@@ -21,6 +21,14 @@ void Scene::Wire() {
   upgrades.money = &money;
   upgrades.inventory = &inventory;
   upgrades.scrollingScore = &scrollingScore;
+  money.progressBars = &progressBars;
+  workarea.progressBars = &progressBars;
+  workarea.inventory = &inventory;
+  workarea.money = &money;
+  workarea.upgrades = &upgrades;
+  workarea.scrollingScore = &scrollingScore;
+  progressBars.workarea = &workarea;
+  progressBars.money = &money;
 }
 
 void Scene::Build() {

@@ -5,6 +5,8 @@
 
 #include "core/game_services.h"
 #include "presentation/scrolling_score.h"
+#include "production/progress_bars.h"
+#include "production/workarea.h"
 #include "scene/scene_builder.h"
 #include "state/inventory.h"
 #include "state/money.h"
@@ -37,6 +39,8 @@ class Scene {
   Money money{services};
   Upgrades upgrades{services};
   ScrollingScore scrollingScore{services};
+  Workarea workarea{services};
+  ProgressBars progressBars{services};
 
  private:
   void Wire();

@@ -1,0 +1,180 @@
+#pragma once
+
+// ProgressBars: the images of the eighteen progress bars (a production bar per recipe, a sell bar
+// per processed item, in nine rows), the two clearing operations, and the timed routines that fill
+// a bar while its recipe is produced or its item sold automatically. It does nothing at start-up
+// or per frame.
+
+#include <array>
+#include <optional>
+
+#include "core/game_services.h"
+#include "core/item_kind.h"
+#include "core/routine_scheduler.h"
+#include "core/view_bindings.h"
+
+namespace ss {
+
+class Workarea;
+class Money;
+
+// The nine rows, each pairing a recipe's production bar with the sell bar of the item it makes.
+enum class BarRow : int {
+  Millberry,      // ProcessWires / Millberry Copper
+  Nuggets,        // ProcessSwitches / Silver Nuggets
+  Powder,         // ProcessChips / Gold Powder
+  MillberryCoin,  // SmeltMillberryCoin / Copper Coins
+  NuggetsCoin,    // SmeltNuggetsCoin / Silver Coins
+  PowderCoin,     // SmeltPowderCoin / Gold Coins
+  MillberryBar,   // SmeltMillberryBar / Copper Bars
+  NuggetsBar,     // SmeltNuggetsBar / Silver Bars
+  PowderBar,      // SmeltPowderBar / Gold Bars
+};
+inline constexpr int kBarRowCount = 9;
+inline constexpr std::array<BarRow, kBarRowCount> kAllBarRows{
+    BarRow::Millberry,     BarRow::Nuggets,     BarRow::Powder,
+    BarRow::MillberryCoin, BarRow::NuggetsCoin, BarRow::PowderCoin,
+    BarRow::MillberryBar,  BarRow::NuggetsBar,  BarRow::PowderBar};
+constexpr int Index(BarRow row) {
+  return static_cast<int>(row);
+}
+
+// The row whose sell bar shows the kind; scrap items have no sell bar.
+std::optional<BarRow> SellBarRowOf(ItemKind kind);
+// The kind a row's sell bar sells (Millberry Copper … Gold Bars).
+ItemKind SoldKindOf(BarRow row);
+
+// The light green a control shows while its bar runs.
+inline constexpr Color kActiveColor{129.0f / 255.0f, 1.0f, 135.0f / 255.0f, 1.0f};
+
+class ProgressBars {
+ public:
+  explicit ProgressBars(GameServices& services) : services(services) {}
+
+  // --- References (from the scene) ---
+  Workarea* workarea = nullptr;
+  Money* money = nullptr;
+
+  // --- The 72 images (from the scene), row by row ---
+  Image* millberryProgressBarInsideImage = nullptr;
+  Image* millberryProgressBarInsideOutlineImage = nullptr;
+  Image* millberryProgressBarOutsideImage = nullptr;
+  Image* millberryProgressBarOutsideOutlineImage = nullptr;
+  Image* millberryProgressBarSellInsideImage = nullptr;
+  Image* millberryProgressBarSellInsideInsideImage = nullptr;
+  Image* millberryProgressBarSellInsideInsideOutlineImage = nullptr;
+  Image* millberryProgressBarSellOutsideImage = nullptr;
+
+  Image* nuggetsProgressBarInsideImage = nullptr;
+  Image* nuggetsProgressBarOutsideImage = nullptr;
+  Image* nuggetsProgressBarInsideOutlineImage = nullptr;
+  Image* nuggetsProgressBarOutsideOutlineImage = nullptr;
+  Image* nuggetsProgressBarSellInsideImage = nullptr;
+  Image* nuggetsProgressBarSellInsideInsideImage = nullptr;
+  Image* nuggetsProgressBarSellInsideInsideOutlineImage = nullptr;
+  Image* nuggetsProgressBarSellOutsideImage = nullptr;
+
+  Image* powderProgressBarInsideImage = nullptr;
+  Image* powderProgressBarOutsideImage = nullptr;
+  Image* powderProgressBarInsideOutlineImage = nullptr;
+  Image* powderProgressBarOutsideOutlineImage = nullptr;
+  Image* powderProgressBarSellInsideImage = nullptr;
+  Image* powderProgressBarSellInsideInsideImage = nullptr;
+  Image* powderProgressBarSellInsideInsideOutlineImage = nullptr;
+  Image* powderProgressBarSellOutsideImage = nullptr;
+
+  Image* millberryCoinProgressBarInsideImage = nullptr;
+  Image* millberryCoinProgressBarOutsideImage = nullptr;
+  Image* millberryCoinProgressBarInsideOutlineImage = nullptr;
+  Image* millberryCoinProgressBarOutsideOutlineImage = nullptr;
+  Image* millberryCoinProgressBarSellInsideImage = nullptr;
+  Image* millberryCoinProgressBarSellInsideInsideImage = nullptr;
+  Image* millberryCoinProgressBarSellInsideInsideOutlineImage = nullptr;
+  Image* millberryCoinProgressBarSellOutsideImage = nullptr;
+
+  Image* nuggetsCoinProgressBarInsideImage = nullptr;
+  Image* nuggetsCoinProgressBarOutsideImage = nullptr;
+  Image* nuggetsCoinProgressBarInsideOutlineImage = nullptr;
+  Image* nuggetsCoinProgressBarOutsideOutlineImage = nullptr;
+  Image* nuggetsCoinProgressBarSellInsideImage = nullptr;
+  Image* nuggetsCoinProgressBarSellInsideInsideImage = nullptr;
+  Image* nuggetsCoinProgressBarSellInsideInsideOutlineImage = nullptr;
+  Image* nuggetsCoinProgressBarSellOutsideImage = nullptr;
+
+  Image* powderCoinProgressBarInsideImage = nullptr;
+  Image* powderCoinProgressBarOutsideImage = nullptr;
+  Image* powderCoinProgressBarInsideOutlineImage = nullptr;
+  Image* powderCoinProgressBarOutsideOutlineImage = nullptr;
+  Image* powderCoinProgressBarSellInsideImage = nullptr;
+  Image* powderCoinProgressBarSellInsideInsideImage = nullptr;
+  Image* powderCoinProgressBarSellInsideInsideOutlineImage = nullptr;
+  Image* powderCoinProgressBarSellOutsideImage = nullptr;
+
+  Image* millberryBarProgressBarInsideImage = nullptr;
+  Image* millberryBarProgressBarOutsideImage = nullptr;
+  Image* millberryBarProgressBarInsideOutlineImage = nullptr;
+  Image* millberryBarProgressBarOutsideOutlineImage = nullptr;
+  Image* millberryBarProgressBarSellInsideImage = nullptr;
+  Image* millberryBarProgressBarSellInsideInsideImage = nullptr;
+  Image* millberryBarProgressBarSellInsideInsideOutlineImage = nullptr;
+  Image* millberryBarProgressBarSellOutsideImage = nullptr;
+
+  Image* nuggetsBarProgressBarInsideImage = nullptr;
+  Image* nuggetsBarProgressBarOutsideImage = nullptr;
+  Image* nuggetsBarProgressBarInsideOutlineImage = nullptr;
+  Image* nuggetsBarProgressBarOutsideOutlineImage = nullptr;
+  Image* nuggetsBarProgressBarSellInsideImage = nullptr;
+  Image* nuggetsBarProgressBarSellInsideInsideImage = nullptr;
+  Image* nuggetsBarProgressBarSellInsideInsideOutlineImage = nullptr;
+  Image* nuggetsBarProgressBarSellOutsideImage = nullptr;
+
+  Image* powderBarProgressBarInsideImage = nullptr;
+  Image* powderBarProgressBarOutsideImage = nullptr;
+  Image* powderBarProgressBarInsideOutlineImage = nullptr;
+  Image* powderBarProgressBarOutsideOutlineImage = nullptr;
+  Image* powderBarProgressBarSellInsideImage = nullptr;
+  Image* powderBarProgressBarSellInsideInsideImage = nullptr;
+  Image* powderBarProgressBarSellInsideInsideOutlineImage = nullptr;
+  Image* powderBarProgressBarSellOutsideImage = nullptr;
+
+  // --- Clearing ---
+  // Sets the row's four production images (Inside, Outside and both outlines) to 0.
+  void EmptyProductionBar(BarRow row);
+  // Sets the row's four sell images and its two production outlines to 0.
+  void ClearSellBar(BarRow row);
+  // The same for the kind's sell bar; scrap items have none, so nothing happens for them.
+  void ClearSellBar(ItemKind kind);
+
+  // Flips the button's image between the active colour and white.
+  void ActiveColorChange(Button* button);
+
+  // --- Bar routines: each returns a new routine for the caller to start on its scheduler ---
+  // Production bars, filled while Workarea's automatic flag of the recipe is true.
+  Routine millberryProgressBar(Button* button);
+  Routine nuggetsProgressBar(Button* button);
+  Routine powderProgressBar(Button* button);
+  Routine millberryCoinProgressBar(Button* button);
+  Routine nuggetsCoinProgressBar(Button* button);
+  Routine powderCoinProgressBar(Button* button);
+  Routine millberryBarProgressBar(Button* button);
+  Routine nuggetsBarProgressBar(Button* button);
+  Routine powderBarProgressBar(Button* button);
+  // Sell bars, filled while Money's automatic-selling flag of the item is true.
+  Routine millberryProgressBarSell(Button* button);
+  Routine nuggetsProgressBarSell(Button* button);
+  Routine powderProgressBarSell(Button* button);
+  Routine millberryCoinProgressBarSell(Button* button);
+  Routine nuggetsCoinProgressBarSell(Button* button);
+  Routine powderCoinProgressBarSell(Button* button);
+  Routine millberryBarProgressBarSell(Button* button);
+  Routine nuggetsBarProgressBarSell(Button* button);
+  Routine powderBarProgressBarSell(Button* button);
+
+  // The one routine procedure behind the eighteen makers.
+  Routine ProductionBar(BarRow row, Button* button);
+  Routine SellBar(BarRow row, Button* button);
+
+  GameServices& services;
+};
+
+}  // namespace ss

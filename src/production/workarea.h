@@ -1,0 +1,128 @@
+#pragma once
+
+// Workarea: processing scrap into metals and smelting metals into coins and bars, by hand (one
+// command per recipe) and automatically (a toggle and a timed routine per recipe). The nine recipes
+// are data (recipes.h); every command runs one procedure over its recipe.
+
+#include <string>
+
+#include "core/game_services.h"
+#include "core/property.h"
+#include "core/routine_scheduler.h"
+#include "core/view_bindings.h"
+
+namespace ss {
+
+class ProgressBars;
+class Inventory;
+class Money;
+class Upgrades;
+class ScrollingScore;
+
+// The nine recipes, in command order.
+enum class Recipe : int {
+  ProcessWires,
+  ProcessSwitches,
+  ProcessChips,
+  SmeltMillberryCoin,
+  SmeltNuggetsCoin,
+  SmeltPowderCoin,
+  SmeltMillberryBar,
+  SmeltNuggetsBar,
+  SmeltPowderBar,
+};
+inline constexpr int kRecipeCount = 9;
+constexpr int Index(Recipe recipe) {
+  return static_cast<int>(recipe);
+}
+
+class Workarea {
+ public:
+  explicit Workarea(GameServices& services) : services(services) {}
+
+  // --- References (from the scene) ---
+  ProgressBars* progressBars = nullptr;
+  Inventory* inventory = nullptr;
+  Money* money = nullptr;
+  Upgrades* upgrades = nullptr;
+  ScrollingScore* scrollingScore = nullptr;
+
+  // --- Gain anchors (from the scene), one per output item ---
+  Element* millberryCopperText = nullptr;
+  Element* silverNuggetsText = nullptr;
+  Element* goldPowderText = nullptr;
+  Element* copperCoinText = nullptr;
+  Element* silverCoinText = nullptr;
+  Element* goldCoinText = nullptr;
+  Element* copperBarText = nullptr;
+  Element* silverBarText = nullptr;
+  Element* goldBarText = nullptr;
+  // --- Refusal anchors: processing, coin and bar commands ---
+  Element* processWiresButton = nullptr;
+  Element* smeltCopperCoinButton = nullptr;
+  Element* smeltCopperBarButton = nullptr;
+
+  std::string noCashString = "Not Enough Cash!";
+  std::string noMaterialsString = "Not Enough Materials!";
+
+  bool autoProcessWiresBool = false;
+  bool autoProcessSwitchesBool = false;
+  // Second start point of Millberry Copper gains (ProcessSwitches).
+  Element* secondaryMillberryLocationText = nullptr;
+  bool autoProcessChipsBool = false;
+  // Second start point of Silver Nuggets gains (ProcessChips).
+  Element* secondaryNuggetsLocationText = nullptr;
+  bool autoSmeltMillberryCoinBool = false;
+  bool autoSmeltNuggetsCoinBool = false;
+  bool autoSmeltPowderCoinBool = false;
+  bool autoSmeltMillberryBarBool = false;
+  bool autoSmeltNuggetsBarBool = false;
+  bool autoSmeltPowderBarBool = false;
+
+  SS_PROPERTY(AutoProcessWiresBool, autoProcessWiresBool)
+  SS_PROPERTY(AutoProcessSwitchesBool, autoProcessSwitchesBool)
+  SS_PROPERTY(AutoProcessChipsBool, autoProcessChipsBool)
+  SS_PROPERTY(AutoSmeltMillberryCoinBool, autoSmeltMillberryCoinBool)
+  SS_PROPERTY(AutoSmeltNuggetsCoinBool, autoSmeltNuggetsCoinBool)
+  SS_PROPERTY(AutoSmeltPowderCoinBool, autoSmeltPowderCoinBool)
+  SS_PROPERTY(AutoSmeltMillberryBarBool, autoSmeltMillberryBarBool)
+  SS_PROPERTY(AutoSmeltNuggetsBarBool, autoSmeltNuggetsBarBool)
+  SS_PROPERTY(AutoSmeltPowderBarBool, autoSmeltPowderBarBool)
+
+  // The recipe's automatic-production flag.
+  bool& AutoFlag(Recipe recipe);
+
+  // --- Commands: one unit of the recipe, or a floating refusal that also ends its automatic
+  // production and empties its production bar ---
+  void Produce(Recipe recipe);
+  void ProcessWires();
+  void ProcessSwitches();
+  void ProcessChips();
+  void SmeltMillberryCoin();
+  void SmeltNuggetsCoin();
+  void SmeltPowderCoin();
+  void SmeltMillberryBar();
+  void SmeltNuggetsBar();
+  void SmeltPowderBar();
+
+  // --- Automatic production: switches the recipe's routine and production bar on or off; the
+  // button is the control whose colour shows the running bar ---
+  void AutoProduceButton(Recipe recipe, Button* button);
+  void AutoProcessWiresButton(Button* button);
+  void AutoProcessSwitchesButton(Button* button);
+  void AutoProcessChipsButton(Button* button);
+  void AutoSmeltMillberryCoinButton(Button* button);
+  void AutoSmeltNuggetsCoinButton(Button* button);
+  void AutoSmeltPowderCoinButton(Button* button);
+  void AutoSmeltMillberryBarButton(Button* button);
+  void AutoSmeltNuggetsBarButton(Button* button);
+  void AutoSmeltPowderBarButton(Button* button);
+
+  GameServices& services;
+
+ private:
+  // The timed routine behind every toggle: runs the recipe's command, then waits its interval.
+  Routine AutoProduce(Recipe recipe);
+};
+
+}  // namespace ss
