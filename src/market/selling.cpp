@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "market/sale_commands.h"
+#include "production/progress_bars.h"
 #include "state/inventory.h"
 #include "state/item_family.h"
 #include "state/money.h"
@@ -14,14 +15,6 @@ namespace {
 
 // A sell-many is offered only for more than this many units.
 constexpr double kSellMultipleThreshold = 10000;
-
-// Empties the sell bar of a metal, coin or bar kind; scrap items have none.
-void ClearSellBarOf(ProgressBars* bars, ItemKind kind) {
-  if (bars == nullptr || IsScrapItem(kind)) {
-    return;
-  }
-  // TODO(market): ProgressBars' clearing operation.
-}
 
 }  // namespace
 
@@ -38,7 +31,9 @@ void Money::SellSingle(ItemKind kind) {
   // An empty stock is also how automatic selling learns to stop: the switch goes off even when it
   // already was, and the kind's sell bar (scrap items have none) is emptied.
   this->*f.autoSellBool = false;
-  ClearSellBarOf(progressBars, kind);
+  if (progressBars != nullptr) {
+    progressBars->ClearSellBar(kind);
+  }
 }
 
 void Money::SellMultiple(ItemKind kind) {

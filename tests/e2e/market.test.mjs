@@ -18,9 +18,6 @@ after(async () => {
 });
 
 const el = (page, name) => page.locator(`[data-el="${name}"]`);
-// The label's text as the core set it (innerText would fold its double spaces), less the space
-// that ends a text with an empty suffix.
-const rawText = async (page, name) => (await el(page, name).first().textContent()).trimEnd();
 
 // Ends the first Scrap Run with sixty taps and waits for the wires it brings.
 async function collectScrap(page) {
@@ -60,20 +57,20 @@ describe('the market', () => {
       assert.equal(await panel.isVisible(), false);
       await el(page, 'electricalWiresIconButton').click();
       await panel.waitFor({ state: 'visible' });
-      assert.equal(await rawText(page, 'wiresSellText'), `x  ${wires}`);
-      assert.equal(await textOf(page, 'wiresValueText'), 'Value: $1.00');
+      assert.equal(await textOf(page, 'wiresSellText'), `x  ${wires} `);
+      assert.equal(await textOf(page, 'wiresValueText'), 'Value: $1.00 ');
       // A handful of wires is far from the 10,000 a sell-many needs.
       assert.equal(await el(page, 'sellMultipleWiresButton').isVisible(), false);
       await assertTouchTargets(page, 'sellWiresCanvas');
 
-      assert.equal(await textOf(page, 'balanceText'), 'Cash: $0.00');
+      assert.equal(await textOf(page, 'balanceText'), 'Cash: $0.00 ');
       // The cash label refreshes at most every 0.2 s; the run's own refresh is long past by now.
       await page.waitForTimeout(300);
       await el(page, 'sellWiresButton').click();
       await page.waitForFunction(
-        () => document.querySelector('[data-el="balanceText"]').textContent.trim() === 'Cash: $1.00',
+        () => document.querySelector('[data-el="balanceText"]').textContent === 'Cash: $1.00 ',
       );
-      assert.equal(await rawText(page, 'wiresSellText'), `x  ${wires - 1}`);
+      assert.equal(await textOf(page, 'wiresSellText'), `x  ${wires - 1} `);
       assert.equal(await textOf(page, 'electricalWiresText'), String(wires - 1));
 
       await el(page, 'sellWiresCanvasCloseButton').click();

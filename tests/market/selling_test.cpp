@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "production/bar_rows.h"
+#include "production/progress_bars.h"
 #include "scene/commands.h"
 #include "state/amount_display.h"
 #include "state/item_family.h"
@@ -135,6 +137,77 @@ TEST(SingleSale, AnEmptyStockSellsNothingAndSwitchesAutomaticSellingOff) {
       }
     }
   }
+}
+
+// Every bar image at half, on a tree of its own, handed to Money for the sale.
+struct HalfFullBars {
+  explicit HalfFullBars(Money& money) : bars(money.services) {
+    int n = 0;
+    for (BarRow row : kAllBarRows) {
+      const BarRowImages& r = RowImages(row);
+      for (auto image : AllOf(r)) {
+        bars.*image = &view.Create("image" + std::to_string(n++), ElementKind::Image, nullptr);
+        (bars.*image)->SetFill(0.5f);
+      }
+    }
+    money.progressBars = &bars;
+  }
+  static std::array<Image * ProgressBars::*, 8> AllOf(const BarRowImages& r) {
+    return {r.inside,     r.outside,          r.insideOutline, r.outsideOutline,
+            r.sellInside, r.sellInsideInside, r.sellOutside,   r.sellInsideInsideOutline};
+  }
+  ViewBindings view;
+  ProgressBars bars;
+};
+
+TEST(SingleSale, AnEmptyStockClearsOnlyTheKindsSellBar) {
+  struct Case {
+    ItemKind kind;
+    const char* rowPrefix;  // nullptr: scrap items have no sell bar
+  };
+  for (const Case c : {
+           Case{ItemKind::ElectricalWires, nullptr},
+           Case{ItemKind::ComputerChips, nullptr},
+           Case{ItemKind::MillberryCopper, "millberryProgressBar"},
+           Case{ItemKind::SilverNuggets, "nuggetsProgressBar"},
+           Case{ItemKind::GoldPowder, "powderProgressBar"},
+           Case{ItemKind::CopperCoins, "millberryCoinProgressBar"},
+           Case{ItemKind::SilverCoins, "nuggetsCoinProgressBar"},
+           Case{ItemKind::GoldCoins, "powderCoinProgressBar"},
+           Case{ItemKind::CopperBars, "millberryBarProgressBar"},
+           Case{ItemKind::SilverBars, "nuggetsBarProgressBar"},
+           Case{ItemKind::GoldBars, "powderBarProgressBar"},
+       }) {
+    SCOPED_TRACE(std::string(DisplayName(c.kind)));
+    Market m;
+    HalfFullBars b(m.t.money());
+    m.AutoSell(c.kind) = true;
+    m.t.money().SellSingle(c.kind);
+    EXPECT_FALSE(m.AutoSell(c.kind));
+    EXPECT_EQ(m.t.money().Balance(), 0);
+    for (BarRow row : kAllBarRows) {
+      const BarRowImages& r = RowImages(row);
+      const bool cleared = c.rowPrefix != nullptr && std::string(r.prefix) == c.rowPrefix;
+      // The sell bar's four images and the row's two outlines; the production fills stay.
+      EXPECT_EQ((b.bars.*r.inside)->Fill(), 0.5f) << r.prefix;
+      EXPECT_EQ((b.bars.*r.outside)->Fill(), 0.5f) << r.prefix;
+      for (auto image : {r.insideOutline, r.outsideOutline, r.sellInside, r.sellInsideInside,
+                         r.sellOutside, r.sellInsideInsideOutline}) {
+        EXPECT_EQ((b.bars.*image)->Fill(), cleared ? 0.0f : 0.5f) << r.prefix;
+      }
+    }
+  }
+}
+
+TEST(SingleSale, ASaleFromStockLeavesTheSellBarAlone) {
+  Market m;
+  HalfFullBars b(m.t.money());
+  m.t.inventory().CopperBars(1);
+  m.t.money().autoSellCopperBarsBool = true;
+  m.Run("Money.SellCopperBars");
+  EXPECT_EQ(m.t.money().Balance(), 15);
+  EXPECT_TRUE(m.t.money().autoSellCopperBarsBool);
+  EXPECT_EQ(b.bars.millberryBarProgressBarSellInsideImage->Fill(), 0.5f);
 }
 
 TEST(SellMultipleSetUp, OffersTheButtonOnlyAboveTenThousand) {
