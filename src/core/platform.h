@@ -42,6 +42,12 @@ class DataFiles {
   virtual bool WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) = 0;
   // Moves a file aside (or over another); false when it could not be done.
   virtual bool Rename(std::string_view from, std::string_view to) = 0;
+  // Offers the file to the player as a download named `fileName`; false where the host has no
+  // such thing.
+  virtual bool Export(std::string_view /*path*/, std::string_view /*fileName*/) { return false; }
+  // Lets the player choose a file to import, which the host later hands to the game; false where
+  // the host has no such thing.
+  virtual bool ChooseImport() { return false; }
 };
 
 // The local wall clock, as a date-time of kind Local (or LocalAmbiguousDst inside the repeated

@@ -37,6 +37,9 @@ struct Color {
 };
 
 inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// The game's two signal colours: warning red and confirm green.
+inline constexpr Color kWarningRed{1.0f, 0.5803922f, 0.5803922f, 1.0f};
+inline constexpr Color kConfirmGreen{0.56078434f, 1.0f, 0.6f, 1.0f};
 
 // Bits of Element::ChangedMask().
 enum ChangeBit : uint32_t {

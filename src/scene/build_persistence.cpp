@@ -1,10 +1,128 @@
+// The persistence part of the scene: the welcome panel that shows what the time away paid, the
+// offline allowance panel with its watch control, the save panel with the export and import
+// controls, and the message that tells the player about a save file problem.
+
 #include "scene/commands.h"
 #include "scene/scene.h"
 
 namespace ss {
 
-void BuildPersistencePanels(Scene& /*scene*/, SceneBuilder& /*builder*/) {}
+namespace {
 
-void AddPersistenceCommands(CommandTable& /*table*/, Scene& /*scene*/) {}
+void BuildWelcomePanel(Scene& scene, SceneBuilder& builder) {
+  Inventory& inv = scene.inventory;
+  SaveLoad& saveLoad = scene.saveLoad;
+  Canvas& panel = builder.Panel("offlineEarningsLoginCanvas", nullptr, "panel");
+  inv.offlineEarningsLoginCanvas = &panel;
+  builder.Text("offlineEarningsLoginCanvasTitle", &panel, "panel-title", "Welcome Back!");
+  saveLoad.timeAwayText = &builder.Text("timeAwayText", &panel, "panel-text");
+  SS_LABEL(inv, wiresAddedText, &panel, "panel-text");
+  SS_LABEL(inv, switchesAddedText, &panel, "panel-text");
+  SS_LABEL(inv, chipsAddedText, &panel, "panel-text");
+  SS_LABEL(inv, cashAddedText, &panel, "panel-text price");
+  Element& actions = builder.Group("offlineEarningsLoginCanvasActions", &panel, "panel-actions");
+  builder.Btn("offlineEarningsCollectButton", &actions, "btn btn-primary", "Collect")
+      .OnClick([&inv] { inv.OfflineEarningsLoginCanvasHide(); });
+}
+
+void BuildAllowancePanel(Scene& scene, SceneBuilder& builder) {
+  Inventory& inv = scene.inventory;
+  Canvas& panel = builder.Panel("offlineEarningsCanvas", nullptr, "panel");
+  inv.offlineEarningsCanvas = &panel;
+  builder.Text("offlineEarningsCanvasTitle", &panel, "panel-title", "Offline Earnings");
+  builder.Btn("offlineEarningsCanvasCloseButton", &panel, "btn-close", "Close").OnClick([&inv] {
+    inv.OfflineEarningsCanvasHide();
+  });
+  builder.Text("offlineEarningsCanvasText", &panel, "panel-text",
+               "While you are away you earn one Scrap Run a minute and a share of your net "
+               "worth in cash, for as long as your offline time lasts.");
+  Element& row = builder.Group("offlineHoursRow", &panel, "panel-row");
+  builder.Text("offlineHoursRowName", &row, "text", "Offline time left");
+  SS_LABEL(inv, offlineHoursInsideText, &row, "text-big price");
+  builder.Text("offlineEarningsWatchText", &panel, "panel-text text-muted",
+               "Watch a video to add 4 Hours, up to 12 Hours.");
+  // The refusal at a full allowance floats up from the spot of the watch control. The control's
+  // command is the advertising component's, which binds it where that component is built.
+  Element& spot = builder.Group("offlineHoursWatchButtonTransform", &panel, "panel-actions");
+  inv.offlineHoursWatchButtonTransform = &spot;
+  builder.Btn("offlineHoursWatchButton", &spot, "btn btn-primary icon icon-video", "Watch Video");
+
+  // The opener shows the allowance in its caption.
+  if (Element* nav = scene.view.Find("navBar")) {
+    Button& open = builder.Btn("offlineHoursButton", nav, "nav-btn icon icon-video", "");
+    SS_LABEL(inv, offlineHoursText, &open, "btn-label");
+    open.OnClick([&inv] { inv.OfflineEarningsCanvasShow(); });
+  }
+}
+
+void BuildSaveFilesPanel(Scene& scene, SceneBuilder& builder) {
+  SaveLoad& saveLoad = scene.saveLoad;
+  Canvas& panel = builder.Panel("saveFilesCanvas", nullptr, "panel");
+  saveLoad.saveFilesCanvas = &panel;
+  panel.SetDrawing(false);
+  builder.Text("saveFilesCanvasTitle", &panel, "panel-title", "Your Save");
+  builder.Btn("saveFilesCanvasCloseButton", &panel, "btn-close", "Close").OnClick([&saveLoad] {
+    saveLoad.SaveFilesCanvasHide();
+  });
+  builder.Text("saveFilesCanvasText", &panel, "panel-text",
+               "The game saves itself every minute. You can also keep a copy of your game in a "
+               "file, or load a game from such a file.");
+  Element& row = builder.Group("debugTextRow", &panel, "panel-row");
+  builder.Text("debugTextRowName", &row, "text-muted", "Loaded from");
+  SS_LABEL(saveLoad, debugText, &row, "text");
+  Element& actions = builder.Group("saveFilesCanvasActions", &panel, "panel-actions");
+  builder.Btn("saveFileButton", &actions, "btn btn-primary", "Save file").OnClick([&saveLoad] {
+    saveLoad.SaveFileButton();
+  });
+  builder.Btn("loadFileButton", &actions, "btn btn-secondary", "Load file").OnClick([&saveLoad] {
+    saveLoad.LoadFileButton();
+  });
+
+  if (Element* nav = scene.view.Find("navBar")) {
+    builder.Btn("saveFilesButton", nav, "nav-btn", "Saves").OnClick([&saveLoad] {
+      saveLoad.SaveFilesCanvasShow();
+    });
+  }
+}
+
+void BuildSaveMessage(Scene& scene, SceneBuilder& builder) {
+  SaveLoad& saveLoad = scene.saveLoad;
+  Element& panel = builder.Group("saveMessagePanel", nullptr, "panel panel-warning");
+  saveLoad.saveMessagePanel = &panel;
+  panel.SetActive(false);
+  builder.Text("saveMessagePanelTitle", &panel, "panel-title", "Save File");
+  SS_LABEL(saveLoad, saveMessageText, &panel, "panel-text");
+  builder.Btn("saveMessageOkButton", &panel, "btn btn-primary", "OK").OnClick([&saveLoad] {
+    saveLoad.SaveMessageHide();
+  });
+}
+
+}  // namespace
+
+void BuildPersistencePanels(Scene& scene, SceneBuilder& builder) {
+  BuildWelcomePanel(scene, builder);
+  BuildAllowancePanel(scene, builder);
+  BuildSaveFilesPanel(scene, builder);
+  BuildSaveMessage(scene, builder);
+}
+
+void AddPersistenceCommands(CommandTable& table, Scene& scene) {
+  SaveLoad& saveLoad = scene.saveLoad;
+  SS_COMMAND(table, "SaveLoad", saveLoad, Save);
+  SS_COMMAND(table, "SaveLoad", saveLoad, BackupSave);
+  SS_COMMAND(table, "SaveLoad", saveLoad, Load);
+  SS_COMMAND(table, "SaveLoad", saveLoad, SetMinutesElapsed);
+  SS_COMMAND(table, "SaveLoad", saveLoad, OfflineEarnings);
+  SS_COMMAND(table, "SaveLoad", saveLoad, LoginCanvasController);
+  SS_COMMAND(table, "SaveLoad", saveLoad, SaveFileButton);
+  SS_COMMAND(table, "SaveLoad", saveLoad, LoadFileButton);
+  SS_COMMAND(table, "SaveLoad", saveLoad, SaveMessageHide);
+  SS_COMMAND(table, "SaveLoad", saveLoad, SaveFilesCanvasShow);
+  SS_COMMAND(table, "SaveLoad", saveLoad, SaveFilesCanvasHide);
+  Inventory& inv = scene.inventory;
+  SS_COMMAND(table, "Inventory", inv, OfflineEarningsButton);
+  SS_COMMAND(table, "Inventory", inv, AddOfflineEarningTime);
+  SS_COMMAND(table, "Inventory", inv, UpdateOfflineEarningsText);
+}
 
 }  // namespace ss

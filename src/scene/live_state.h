@@ -1,14 +1,26 @@
 #pragma once
 
-// The live game state as the save record holds it: one place that knows which component field
-// each record field comes from.
+// The live game state as the save record holds it: the one place that knows which component field
+// each record field comes from and goes back to.
 
 #include "persistence/player_data.h"
-#include "scene/scene.h"
 
 namespace ss {
 
-// Every record field from the running game (saveTime is left to the caller).
+class Inventory;
+class Money;
+class Upgrades;
+class Scene;
+
+// Every record field from the running game, in record order (saveTime is left to the caller).
+PlayerData CollectPlayerData(const Inventory& inventory, const Money& money,
+                             const Upgrades& upgrades);
 PlayerData CollectPlayerData(const Scene& scene);
+
+// Copies a loaded record into the running game in record order, through the accessors: saveTime
+// goes nowhere, and secretUpgradeLevel goes through its raise-only property before
+// backupSecretUpgradeLevel takes its own saved value. Nothing else is recomputed or refreshed.
+void ApplyPlayerData(const PlayerData& data, Inventory& inventory, Money& money,
+                     Upgrades& upgrades);
 
 }  // namespace ss

@@ -21,6 +21,9 @@ void Scene::Wire() {
   upgrades.money = &money;
   upgrades.inventory = &inventory;
   upgrades.scrollingScore = &scrollingScore;
+  saveLoad.money = &money;
+  saveLoad.inventory = &inventory;
+  saveLoad.upgrades = &upgrades;
   money.progressBars = &progressBars;
   workarea.progressBars = &progressBars;
   workarea.inventory = &inventory;
@@ -45,13 +48,18 @@ void Scene::Awake() {
   inventory.Awake();
 }
 
-void Scene::OnEnable() {}
+void Scene::OnEnable() {
+  // Loads the saved game and pays the time away, so every start-up pass sees the loaded state.
+  saveLoad.OnEnable();
+}
 
 void Scene::StartPasses() {
   // Inventory first, so that Money's start-up already sees the soul-coin bonus.
   inventory.Start();
   money.Start();
   upgrades.Start();
+  // Last, so that the first autosave writes the state every other start-up pass has set up.
+  saveLoad.Start();
 }
 
 void Scene::Tick() {
@@ -59,8 +67,12 @@ void Scene::Tick() {
   money.Update();
 }
 
-void Scene::OnFocus(bool /*hasFocus*/) {}
+void Scene::OnFocus(bool hasFocus) {
+  saveLoad.OnApplicationFocus(hasFocus);
+}
 
-void Scene::OnClose() {}
+void Scene::OnClose() {
+  saveLoad.OnDestroy();
+}
 
 }  // namespace ss

@@ -4,6 +4,7 @@
 // references and binds the controls. Both hosts run exactly this scene.
 
 #include "core/game_services.h"
+#include "persistence/save_load.h"
 #include "presentation/scrolling_score.h"
 #include "production/progress_bars.h"
 #include "production/workarea.h"
@@ -39,6 +40,7 @@ class Scene {
   Money money{services};
   Upgrades upgrades{services};
   ScrollingScore scrollingScore{services};
+  SaveLoad saveLoad{services};
   Workarea workarea{services};
   ProgressBars progressBars{services};
 

@@ -52,6 +52,7 @@ void Inventory::Start() {
   NoSoulCoinsWarningPanelHide();
   ActivatePrestigeWarningPanelHide();
   SetSoulCoinsTotalBonusPercent();
+  UpdateOfflineEarningsText();
   // Fresh rates for offline earnings until the next Scrap Run ends.
   DrawYields();
 }

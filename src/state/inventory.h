@@ -253,6 +253,16 @@ class Inventory {
   Element* activatePrestigeWarningPanel = nullptr;
   Button* helpButton = nullptr;
 
+  // Offline earnings: the allowance labels, the payout labels of the welcome panel, and the spot
+  // the allowance refusal floats from.
+  Label* offlineHoursText = nullptr;
+  Label* offlineHoursInsideText = nullptr;
+  Label* wiresAddedText = nullptr;
+  Label* switchesAddedText = nullptr;
+  Label* chipsAddedText = nullptr;
+  Label* cashAddedText = nullptr;
+  Element* offlineHoursWatchButtonTransform = nullptr;
+
   // --- Life cycle ---
   void Awake();   // creation hook: target frame rate
   void Start();   // the start-up pass
@@ -291,6 +301,14 @@ class Inventory {
   void UpgradesCanvasHide();
   // Quits the application.
   void Exit();
+
+  // --- Offline allowance (src/persistence/offline_earnings.cpp) ---
+  // The reward of a finished offline-hours video: top-up, labels, allowance panel hidden.
+  void OfflineEarningsButton();
+  // +240 minutes, at most up to 720; the labels are not refreshed.
+  void AddOfflineEarningTime();
+  // Both allowance labels show the whole hours, red at 0, white below 720, green at 720.
+  void UpdateOfflineEarningsText();
 
   // --- Sell-many set-up (src/market/selling.cpp) ---
   // Sets the kind's sell-many button up from its stock, then its value label from the amount

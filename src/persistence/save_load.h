@@ -1,0 +1,129 @@
+#pragma once
+
+// SaveLoad: keeps the game on disk. Writes the save record to a main and a backup file (both on a
+// 60-second cycle, the main one also on focus loss and on close), loads on enable and on focus
+// gain, and pays the time away as offline earnings (offline_earnings.cpp).
+//
+// Beyond the plain rules it protects the player's game: writes replace a file atomically; a file
+// that does not read is moved aside (never overwritten) and the other file is used if it reads; a
+// write that fails leaves the old files as they were and keeps the game going; every such problem
+// is told on screen once through saveMessageText.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/date_time.h"
+#include "core/game_services.h"
+#include "core/routine_scheduler.h"
+#include "core/view_bindings.h"
+#include "persistence/player_data.h"
+
+namespace ss {
+
+class Money;
+class Inventory;
+class Upgrades;
+
+class SaveLoad {
+ public:
+  explicit SaveLoad(GameServices& services) : services(services) {}
+
+  // The two files, appended as they stand to the persistent data directory.
+  static constexpr std::string_view kMainPath = "/scrapSave.dat";
+  static constexpr std::string_view kBackupPath = "/scrapBackupSave.dat";
+  // The name a player's exported copy of the main file gets.
+  static constexpr std::string_view kExportName = "scrapSave.dat";
+  static constexpr double kAutoSaveSeconds = 60.0;
+
+  // --- References (from the scene) ---
+  Money* money = nullptr;
+  Inventory* inventory = nullptr;
+  Upgrades* upgrades = nullptr;
+
+  // --- State ---
+  DateTime timeStamp;              // local time of the last save or load
+  double totalSecondsElapsed = 0;  // saveTime of the loaded record to the load, in seconds
+  int minutesElapsed = 0;          // minutes away; the payout lowers it to the minutes paid
+  PlayerData data;                 // the record every save fills and writes
+
+  // --- Elements (from the scene) ---
+  Label* debugText = nullptr;           // which file the last load used
+  Element* saveMessagePanel = nullptr;  // shown while there is a file problem to tell
+  Label* saveMessageText = nullptr;
+  Label* timeAwayText = nullptr;      // on the welcome panel: how long the payout was for
+  Canvas* saveFilesCanvas = nullptr;  // the panel of the export and import controls
+
+  // --- Saving and loading ---
+  // Fills `data` from the live game, stamps saveTime and timeStamp, writes the main file.
+  void Save();
+  // The same on the backup file.
+  void BackupSave();
+  // Chooses a record between the two files, copies it into the live game, measures the time away
+  // and pays it (OfflineEarnings), then refreshes the stock and cash texts.
+  void Load();
+  // minutesElapsed from totalSecondsElapsed: whole minutes below 12 hours, 720 from there on, 0
+  // when the time away is negative.
+  void SetMinutesElapsed();
+  // Saves, then waits 60 seconds, for ever; started at the start-up pass.
+  Routine AutoSave();
+
+  // --- Offline earnings (offline_earnings.cpp) ---
+  // Pays minutesElapsed (capped by the allowance): one Scrap Run per minute and a share of the
+  // net worth in cash; writes the four payout labels and uses up the allowance.
+  void OfflineEarnings();
+  // Shows the welcome panel when minutes were paid, else leaves it hidden.
+  void LoginCanvasController();
+
+  // --- Export and import ---
+  // Saves the main file and asks the host to offer it to the player as "scrapSave.dat".
+  void SaveFileButton();
+  // Asks the host to let the player choose a save file; the host passes it to ImportSave.
+  void LoadFileButton();
+  // A save file from the player. One that does not read as the record is refused with a message
+  // and changes nothing. One that reads replaces both files (the current main file is kept aside
+  // first) and is loaded at once; the host then restarts the game so every text is fresh.
+  // Returns "" on success, else the message shown.
+  std::string ImportSave(std::span<const uint8_t> bytes);
+  // Hides the file-problem message.
+  void SaveMessageHide();
+  void SaveFilesCanvasShow();
+  void SaveFilesCanvasHide();
+
+  // --- Life cycle (from the scene) ---
+  void OnEnable();  // Load
+  void Start();     // starts AutoSave
+  void OnApplicationFocus(bool hasFocus);
+  void OnDestroy();  // the game closes: Save
+
+  GameServices& services;
+
+ private:
+  // One file read: whether it was there, and the record or why it did not read.
+  struct FileRead {
+    bool exists = false;
+    std::optional<PlayerData> record;
+    std::string error;
+  };
+  FileRead ReadRecord(std::string_view path);
+  // Fills `data`, stamps it and writes it to path; tells the player when the write fails.
+  void WriteRecord(std::string_view path);
+  // Moves a file that does not read out of the way under "<name>.damaged-<time>"; returns the new
+  // name, or "" when it could not be moved (it is then never written over).
+  std::string SetAside(std::string_view path, std::string_view tag);
+  std::string FreeName(std::string_view path, std::string_view tag);
+  bool Protected(std::string_view path) const;
+  void ShowMessage(std::string text);
+
+  std::vector<std::string> protectedPaths_;
+  // The record of the last main-file write that failed; it stands in for the main file until a
+  // write succeeds, so a load on focus gain never rolls the game back to the older file.
+  bool mainWriteFailed_ = false;
+  bool writeFailureTold_ = false;
+  // True once this session holds a game that came from, or went to, a file.
+  bool hasGame_ = false;
+};
+
+}  // namespace ss
