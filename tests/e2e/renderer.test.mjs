@@ -209,6 +209,24 @@ test('floating copies are clones of their template placed in the parent, then re
   assert.deepEqual(gone, [null, null, 0]);
 });
 
+test('a scroll bar scrolls its list, also in the frame that shows the panel', async () => {
+  const tree = [
+    screen,
+    el('panel', 'canvas', 'screen', { style: 'panel', shown: false }),
+    el('bar', 'scrollbar', 'panel', { value: 1 }),
+    el('list', 'scrollview', 'panel', { style: 'list', vertical: true }),
+    ...Array.from({ length: 30 }, (_, i) => el(`row${i}`, 'group', 'list', { style: 'list-row' })),
+  ];
+  // The bar's change comes before the panel's in the frame; the list still ends at the bottom.
+  const frames = [{ changed: [{ name: 'bar', value: 0 }, { name: 'panel', shown: true }] }];
+  const seen = await render(tree, frames, (root, node) => {
+    const list = node('list');
+    const room = list.scrollHeight - list.clientHeight;
+    return [room > 0, room - list.scrollTop];
+  });
+  assert.deepEqual(seen, [true, 0]);
+});
+
 test('measures an element inside its parent for the core', async () => {
   const tree = [screen, el('box', 'group', 'screen'), el('inner', 'group', 'box')];
   const rect = await page.evaluate(async (tree) => {

@@ -46,8 +46,9 @@ export function connectInput(core, root) {
   listen(window, 'keydown', (event) => {
     if (event.key === 'Escape' && !event.repeat) back();
   });
-  // The phone's back button: keep one extra history entry and put it back after each use.
-  history.pushState({ scrapsmith: true }, '');
+  // The phone's back button: keep one extra history entry and put it back after each use (a
+  // reload finds it still there).
+  if (!history.state?.scrapsmith) history.pushState({ scrapsmith: true }, '');
   listen(window, 'popstate', () => {
     history.pushState({ scrapsmith: true }, '');
     back();

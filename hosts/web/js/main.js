@@ -72,7 +72,14 @@ async function start() {
     // Keep the cadence; after a long pause (hidden tab) start counting again from now.
     nextFrameMs += frameIntervalMs;
     if (nextFrameMs < nowMs) nextFrameMs = nowMs + frameIntervalMs;
-    runFrame(nowMs);
+    try {
+      runFrame(nowMs);
+    } catch (error) {
+      // A module that trapped is in no state to run another frame.
+      closed = true;
+      disconnect();
+      fail(error);
+    }
   }
   requestAnimationFrame(onAnimationFrame);
 
@@ -87,10 +94,12 @@ async function start() {
   });
 }
 
-start().catch((error) => {
-  console.error('Scrapsmith could not start:', error);
+function fail(error) {
+  console.error('Scrapsmith stopped:', error);
   showScreen('error', String(error?.message ?? error));
-});
+}
+
+start().catch(fail);
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   navigator.serviceWorker.register('sw.js').catch((error) => {

@@ -10,6 +10,9 @@ export class Renderer {
   constructor(root) {
     this.root = root;
     this.nodes = new Map();
+    // Scroll positions wait until the frame's other changes are in: a panel shown in the same
+    // frame must be displayed before its list can scroll.
+    this.pendingScrolls = [];
   }
 
   // Replaces everything under the root with the tree of ss_tree().
@@ -27,6 +30,7 @@ export class Renderer {
       this.parentNode(element.parent).append(node);
       this.patch(node, element);
     }
+    this.flushScrolls();
   }
 
   // Applies one frame's ss_frame() result; an empty string changes nothing.
@@ -40,6 +44,7 @@ export class Renderer {
       if (node) this.patch(node, element);
     }
     for (const name of destroyed) this.destroy(name);
+    this.flushScrolls();
   }
 
   node(name) {
@@ -85,15 +90,16 @@ export class Renderer {
     if ('fill' in element) node.style.setProperty('--fill', String(element.fill));
     if ('value' in element) {
       node.style.setProperty('--value', String(element.value));
-      this.scrollWithBar(node, element.value);
+      this.pendingScrolls.push([node, element.value]);
     }
   }
 
   // A scroll bar moves the scroll view beside it: 1 shows the top, 0 the bottom.
-  scrollWithBar(barNode, value) {
-    const view = barNode.parentElement?.querySelector(':scope > [data-kind="scrollview"]');
-    if (!view) return;
-    view.scrollTop = (1 - value) * Math.max(0, view.scrollHeight - view.clientHeight);
+  flushScrolls() {
+    for (const [bar, value] of this.pendingScrolls.splice(0)) {
+      const view = bar.parentElement?.querySelector(':scope > [data-kind="scrollview"]');
+      if (view) view.scrollTop = (1 - value) * Math.max(0, view.scrollHeight - view.clientHeight);
+    }
   }
 
   createCopy(copy) {
