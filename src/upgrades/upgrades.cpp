@@ -45,6 +45,20 @@ void Upgrades::ResetCurrentTimes() {
   }
 }
 
+void Upgrades::ResetLinesForPrestige() {
+  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
+    if (info.kind == UpgradeKind::Prestige) {
+      continue;
+    }
+    this->*info.level = 0;
+    if (info.kind == UpgradeKind::Cost) {
+      this->*info.costReduction = ZeroCostReduction();
+      this->*info.reductionPercent = 2;
+    }
+  }
+  ResetCurrentTimes();
+}
+
 Decimal Upgrades::RoundedDecimal(const Decimal& inputDecimal) {
   return inputDecimal.Round(2);
 }

@@ -279,6 +279,11 @@ class Upgrades {
   SS_UPGRADE_LINES(SS_UPGRADE_ENTRY_POINTS)
 #undef SS_UPGRADE_ENTRY_POINTS
 
+  // What Prestige takes back: every line but prestige to level 0, every cost reduction to 0.00,
+  // every reduction percent to 2, every current time to 3.5. Keeps the prestige level and price;
+  // refreshes nothing.
+  void ResetLinesForPrestige();
+
   // Refreshes all 42 rows in catalogue order.
   void UpgradesResetText();
 

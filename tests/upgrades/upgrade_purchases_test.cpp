@@ -209,3 +209,30 @@ TEST_F(UpgradesTest, DamagedLevelsNeitherCrashNorSell) {
 
 }  // namespace
 }  // namespace ss
+
+namespace ss {
+namespace {
+
+TEST_F(UpgradesTest, PrestigeResetTakesBackEveryLineButPrestige) {
+  t.money().balance = 1e15;
+  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
+    up().Buy(info.line);
+    up().Buy(info.line);
+  }
+  const double prestigePrice = up().PrestigeUpgradePrice();
+  up().ResetLinesForPrestige();
+  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
+    EXPECT_EQ(up().Level(info.line), info.kind == UpgradeKind::Prestige ? 2 : 0) << info.stem;
+    if (info.kind == UpgradeKind::Cost) {
+      EXPECT_EQ((up().*info.costReduction).ToString(), "0.00");
+      EXPECT_EQ(up().*info.reductionPercent, 2);
+    }
+    if (info.kind == UpgradeKind::Time) {
+      EXPECT_EQ(*info.currentTime, 3.5f);
+    }
+  }
+  EXPECT_EQ(up().PrestigeUpgradePrice(), prestigePrice);
+}
+
+}  // namespace
+}  // namespace ss
