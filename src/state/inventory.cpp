@@ -19,10 +19,16 @@ void Inventory::SecretUpgradeLevel(int value) {
   }
 }
 
-double& Inventory::Stock(ItemKind kind) { return this->*FamilyOf(kind).stock; }
-double Inventory::Stock(ItemKind kind) const { return this->*FamilyOf(kind).stock; }
+double& Inventory::Stock(ItemKind kind) {
+  return this->*FamilyOf(kind).stock;
+}
+double Inventory::Stock(ItemKind kind) const {
+  return this->*FamilyOf(kind).stock;
+}
 
-void Inventory::Awake() { services.app.SetTargetFrameRate(60); }
+void Inventory::Awake() {
+  services.app.SetTargetFrameRate(60);
+}
 
 void Inventory::Start() {
   ScrapRun();

@@ -27,6 +27,8 @@ struct ItemFamily {
 };
 
 const std::array<ItemFamily, kItemKindCount>& ItemFamilies();
-inline const ItemFamily& FamilyOf(ItemKind kind) { return ItemFamilies()[Index(kind)]; }
+inline const ItemFamily& FamilyOf(ItemKind kind) {
+  return ItemFamilies()[Index(kind)];
+}
 
 }  // namespace ss

@@ -6,8 +6,12 @@ namespace ss {
 
 Money::Money(GameServices& services) : services(services) {}
 
-double& Money::Value(ItemKind kind) { return this->*FamilyOf(kind).value; }
-double Money::Value(ItemKind kind) const { return this->*FamilyOf(kind).value; }
+double& Money::Value(ItemKind kind) {
+  return this->*FamilyOf(kind).value;
+}
+double Money::Value(ItemKind kind) const {
+  return this->*FamilyOf(kind).value;
+}
 
 void Money::Start() {
   UpdateBalanceText();
