@@ -18,31 +18,31 @@
 namespace ss {
 
 // Every panel with a plain show and hide command: (command stem, field).
-#define SS_INVENTORY_PANELS(X)                                 \
-  X(ProcessingCanvas, processingCanvas)                        \
-  X(BonusScrapCanvas, bonusScrapCanvas)                        \
-  X(SecretUpgradeCanvas, secretUpgradeCanvas)                  \
-  X(OfflineEarningsCanvas, offlineEarningsCanvas)              \
-  X(OfflineEarningsLoginCanvas, offlineEarningsLoginCanvas)    \
-  X(SellWiresCanvas, sellWiresCanvas)                          \
-  X(SellSwitchesCanvas, sellSwitchesCanvas)                    \
-  X(SellChipsCanvas, sellChipsCanvas)                          \
-  X(SellMillberryCanvas, sellMillberryCanvas)                  \
-  X(SellNuggetsCanvas, sellNuggetsCanvas)                      \
-  X(SellPowderCanvas, sellPowderCanvas)                        \
-  X(SmeltingCoinsCanvas, smeltingCoinsCanvas)                  \
-  X(SmeltingBarsCanvas, smeltingBarsCanvas)                    \
-  X(SellCopperCoinsCanvas, sellCopperCoinsCanvas)              \
-  X(SellSilverCoinsCanvas, sellSilverCoinsCanvas)              \
-  X(SellGoldCoinsCanvas, sellGoldCoinsCanvas)                  \
-  X(SellCopperBarsCanvas, sellCopperBarsCanvas)                \
-  X(SellSilverBarsCanvas, sellSilverBarsCanvas)                \
-  X(SellGoldBarsCanvas, sellGoldBarsCanvas)                    \
-  X(PrestigeCanvas, prestigeCanvas)                            \
-  X(ExitCanvas, exitCanvas)                                    \
-  X(HelpCanvas, helpCanvas)                                    \
-  X(TutorialCanvas, tutorialCanvas)                            \
-  X(NoSoulCoinsWarningPanel, noSoulCoinsWarningPanel)          \
+#define SS_INVENTORY_PANELS(X)                              \
+  X(ProcessingCanvas, processingCanvas)                     \
+  X(BonusScrapCanvas, bonusScrapCanvas)                     \
+  X(SecretUpgradeCanvas, secretUpgradeCanvas)               \
+  X(OfflineEarningsCanvas, offlineEarningsCanvas)           \
+  X(OfflineEarningsLoginCanvas, offlineEarningsLoginCanvas) \
+  X(SellWiresCanvas, sellWiresCanvas)                       \
+  X(SellSwitchesCanvas, sellSwitchesCanvas)                 \
+  X(SellChipsCanvas, sellChipsCanvas)                       \
+  X(SellMillberryCanvas, sellMillberryCanvas)               \
+  X(SellNuggetsCanvas, sellNuggetsCanvas)                   \
+  X(SellPowderCanvas, sellPowderCanvas)                     \
+  X(SmeltingCoinsCanvas, smeltingCoinsCanvas)               \
+  X(SmeltingBarsCanvas, smeltingBarsCanvas)                 \
+  X(SellCopperCoinsCanvas, sellCopperCoinsCanvas)           \
+  X(SellSilverCoinsCanvas, sellSilverCoinsCanvas)           \
+  X(SellGoldCoinsCanvas, sellGoldCoinsCanvas)               \
+  X(SellCopperBarsCanvas, sellCopperBarsCanvas)             \
+  X(SellSilverBarsCanvas, sellSilverBarsCanvas)             \
+  X(SellGoldBarsCanvas, sellGoldBarsCanvas)                 \
+  X(PrestigeCanvas, prestigeCanvas)                         \
+  X(ExitCanvas, exitCanvas)                                 \
+  X(HelpCanvas, helpCanvas)                                 \
+  X(TutorialCanvas, tutorialCanvas)                         \
+  X(NoSoulCoinsWarningPanel, noSoulCoinsWarningPanel)       \
   X(ActivatePrestigeWarningPanel, activatePrestigeWarningPanel)
 
 class Money;
