@@ -170,11 +170,34 @@ class ProgressBars {
   Routine nuggetsBarProgressBarSell(Button* button);
   Routine powderBarProgressBarSell(Button* button);
 
-  // The one routine procedure behind the eighteen makers.
+  // The routine procedures behind the eighteen makers.
   Routine ProductionBar(BarRow row, Button* button);
   Routine SellBar(BarRow row, Button* button);
 
+  // Start the row's bar routine on `owner`, keeping at most one per bar: a routine of the same bar
+  // that has not yet seen its flag fall is ended first, and its button restored, so the button
+  // ends up showing the active colour exactly while the one bar runs.
+  RoutineId StartProductionBar(const void* owner, BarRow row, Button* button);
+  RoutineId StartSellBar(const void* owner, BarRow row, Button* button);
+  // Whether a bar routine of the row started through the two operations above is alive.
+  bool ProductionBarRunning(BarRow row) const;
+  bool SellBarRunning(BarRow row) const;
+
   GameServices& services;
+
+ private:
+  enum class BarKind { Production, Sell };
+  struct LiveBar {
+    RoutineId id = 0;
+    Button* button = nullptr;
+  };
+  RoutineId StartBar(const void* owner, BarKind kind, BarRow row, Button* button);
+  Routine Bar(BarKind kind, BarRow row, Button* button);
+  void ShowProgress(BarKind kind, BarRow row, float fraction);
+  LiveBar& Live(BarKind kind, BarRow row);
+  const LiveBar& Live(BarKind kind, BarRow row) const;
+
+  std::array<LiveBar, 2 * kBarRowCount> live_{};
 };
 
 }  // namespace ss

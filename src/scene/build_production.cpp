@@ -1,10 +1,357 @@
+// The processing panel and the two smelting panels: per recipe a card with the stock against the
+// need, the output's stock (the anchor of its gain texts), the production bar, the process or smelt
+// button, the automatic toggle and an opener of the output's sell panel; tabs switch between the
+// three panels. Also the automatic-selling toggles and sell bars placed into the sell panels.
+
+#include <string>
+
+#include "production/bar_rows.h"
+#include "production/recipes.h"
 #include "scene/commands.h"
 #include "scene/scene.h"
+#include "state/item_family.h"
 
 namespace ss {
 
-void BuildProductionPanels(Scene& /*scene*/, SceneBuilder& /*builder*/) {}
+namespace {
 
-void AddProductionCommands(CommandTable& /*table*/, Scene& /*scene*/) {}
+using WorkareaCommand = void (Workarea::*)();
+using WorkareaToggle = void (Workarea::*)(Button*);
+
+enum class PanelId { Processing, Coins, Bars };
+
+// One recipe card. A card is named after its bar row's item, which is the recipe's main output.
+struct RecipeCard {
+  Recipe recipe;
+  PanelId panel;
+  const char* title;  // "Electrical Wires"
+  const char* inputIcon;
+  const char* outputIcon;
+  Label* Inventory::*needLabel;
+  const char* needName;
+  const char* button;                 // process or smelt button
+  Element* Workarea::*refusalAnchor;  // set when this card's button is the panel's refusal anchor
+  const char* autoButton;
+  WorkareaCommand command;
+  WorkareaToggle toggle;
+  ItemKind output;
+  Element* Workarea::*gainAnchor;
+  const char* gainAnchorName;
+  Label* Inventory::*stockLabel;
+  const char* stockName;
+  Label* Inventory::*endingLabel;
+  const char* endingName;
+  // The second gain anchor of the processing recipes with two outputs (nullptr otherwise).
+  Element* Workarea::*secondaryAnchor;
+  const char* secondaryName;
+  const char* sellOpener;  // opens the output's sell panel
+};
+
+#define SS_CARD(Recipe_, panel, title, inIcon, outIcon, need, button, refusal, autoButton, Kind, \
+                gainField, stock, ending, secondary, secondaryName, opener)                      \
+  RecipeCard {                                                                                   \
+    Recipe::Recipe_, PanelId::panel, title, inIcon, outIcon, &Inventory::need, #need, #button,   \
+        refusal, #autoButton, &Workarea::Recipe_, &Workarea::Auto##Recipe_##Button,              \
+        ItemKind::Kind, &Workarea::gainField, #gainField "Transform", &Inventory::stock, #stock, \
+        &Inventory::ending, #ending, secondary, secondaryName, #opener                           \
+  }
+
+const RecipeCard kCards[] = {
+    SS_CARD(ProcessWires, Processing, "Electrical Wires", "icon-wires", "icon-copper",
+            processWiresText, processWiresButton, &Workarea::processWiresButton,
+            autoProcessWiresButton, MillberryCopper, millberryCopperText, millberryCopperText,
+            millberryEndingText, nullptr, nullptr, sellMillberryButton),
+    SS_CARD(ProcessSwitches, Processing, "Switches", "icon-switches", "icon-nuggets",
+            processSwitchesText, processSwitchesButton, nullptr, autoProcessSwitchesButton,
+            SilverNuggets, silverNuggetsText, silverNuggetsText, nuggetsEndingText,
+            &Workarea::secondaryMillberryLocationText, "secondaryMillberryLocationText",
+            sellNuggetsButton),
+    SS_CARD(ProcessChips, Processing, "Computer Chips", "icon-chips", "icon-powder",
+            processChipsText, processChipsButton, nullptr, autoProcessChipsButton, GoldPowder,
+            goldPowderText, goldPowderText, powderEndingText,
+            &Workarea::secondaryNuggetsLocationText, "secondaryNuggetsLocationText",
+            sellPowderButton),
+    SS_CARD(SmeltMillberryCoin, Coins, "Millberry Copper", "icon-copper", "icon-copper-coin",
+            smeltMillberryCoinText, smeltCopperCoinButton, &Workarea::smeltCopperCoinButton,
+            autoSmeltMillberryCoinButton, CopperCoins, copperCoinText, copperCoinText,
+            copperCoinEndingText, nullptr, nullptr, sellCopperCoinsPanelButton),
+    SS_CARD(SmeltNuggetsCoin, Coins, "Silver Nuggets", "icon-nuggets", "icon-silver-coin",
+            smeltNuggetsCoinText, smeltSilverCoinButton, nullptr, autoSmeltNuggetsCoinButton,
+            SilverCoins, silverCoinText, silverCoinText, silverCoinEndingText, nullptr, nullptr,
+            sellSilverCoinsPanelButton),
+    SS_CARD(SmeltPowderCoin, Coins, "Gold Powder", "icon-powder", "icon-gold-coin",
+            smeltPowderCoinText, smeltGoldCoinButton, nullptr, autoSmeltPowderCoinButton, GoldCoins,
+            goldCoinText, goldCoinText, goldCoinEndingText, nullptr, nullptr,
+            sellGoldCoinsPanelButton),
+    SS_CARD(SmeltMillberryBar, Bars, "Millberry Copper", "icon-copper", "icon-copper-bar",
+            smeltMillberryBarText, smeltCopperBarButton, &Workarea::smeltCopperBarButton,
+            autoSmeltMillberryBarButton, CopperBars, copperBarText, copperBarText,
+            copperBarEndingText, nullptr, nullptr, sellCopperBarsPanelButton),
+    SS_CARD(SmeltNuggetsBar, Bars, "Silver Nuggets", "icon-nuggets", "icon-silver-bar",
+            smeltNuggetsBarText, smeltSilverBarButton, nullptr, autoSmeltNuggetsBarButton,
+            SilverBars, silverBarText, silverBarText, silverBarEndingText, nullptr, nullptr,
+            sellSilverBarsPanelButton),
+    SS_CARD(SmeltPowderBar, Bars, "Gold Powder", "icon-powder", "icon-gold-bar", smeltPowderBarText,
+            smeltGoldBarButton, nullptr, autoSmeltPowderBarButton, GoldBars, goldBarText,
+            goldBarText, goldBarEndingText, nullptr, nullptr, sellGoldBarsPanelButton),
+};
+
+#undef SS_CARD
+
+struct PanelInfo {
+  PanelId id;
+  const char* name;
+  const char* title;
+  const char* tabCaption;
+  const char* actionCaption;  // on the card's button
+  Canvas* Inventory::*canvas;
+  void (Inventory::*show)();
+  void (Inventory::*hide)();
+};
+
+const PanelInfo kPanels[] = {
+    {PanelId::Processing, "processingCanvas", "Processing", "Process", "Process",
+     &Inventory::processingCanvas, &Inventory::ProcessingCanvasShow,
+     &Inventory::ProcessingCanvasHide},
+    {PanelId::Coins, "smeltingCoinsCanvas", "Coin Smelting", "Coins", "Smelt",
+     &Inventory::smeltingCoinsCanvas, &Inventory::SmeltingCoinsCanvasShow,
+     &Inventory::SmeltingCoinsCanvasHide},
+    {PanelId::Bars, "smeltingBarsCanvas", "Bar Smelting", "Bars", "Smelt",
+     &Inventory::smeltingBarsCanvas, &Inventory::SmeltingBarsCanvasShow,
+     &Inventory::SmeltingBarsCanvasHide},
+};
+
+// The three scrap items' automatic-selling toggles (their panels have no sell bar).
+struct ScrapToggle {
+  ItemKind kind;
+  const char* button;
+  void (Money::*toggle)();
+};
+const ScrapToggle kScrapToggles[] = {
+    {ItemKind::ElectricalWires, "wiresAutoButton", &Money::AutoSellWiresButton},
+    {ItemKind::Switches, "switchesAutoButton", &Money::AutoSellSwitchesButton},
+    {ItemKind::ComputerChips, "chipsAutoButton", &Money::AutoSellChipsButton},
+};
+
+// The nine others, in bar-row order.
+struct SellToggle {
+  const char* button;
+  void (Money::*toggle)(Button*);
+};
+const SellToggle kSellToggles[kBarRowCount] = {
+    {"millberryAutoButton", &Money::AutoSellMillberryButton},
+    {"nuggetsAutoButton", &Money::AutoSellNuggetsButton},
+    {"powderAutoButton", &Money::AutoSellPowderButton},
+    {"copperCoinsAutoButton", &Money::AutoSellCopperCoinsButton},
+    {"silverCoinsAutoButton", &Money::AutoSellSilverCoinsButton},
+    {"goldCoinsAutoButton", &Money::AutoSellGoldCoinsButton},
+    {"copperBarsAutoButton", &Money::AutoSellCopperBarsButton},
+    {"silverBarsAutoButton", &Money::AutoSellSilverBarsButton},
+    {"goldBarsAutoButton", &Money::AutoSellGoldBarsButton},
+};
+
+// Headless geometry of the anchors: cards are stacked 150 px apart on a 390 px column.
+constexpr float kCardHeight = 150.0f;
+constexpr float kAnchorWidth = 120.0f;
+
+Image& BarImage(SceneBuilder& builder, ProgressBars& bars, Image* ProgressBars::*field,
+                const std::string& name, Element& parent, const char* style) {
+  Image& image = builder.Picture(name, &parent, style);
+  bars.*field = &image;
+  return image;
+}
+
+// A production bar: the two outlines under the two fills, in one track named after the row.
+void BuildProductionBar(SceneBuilder& builder, ProgressBars& bars, BarRow row, Element& parent) {
+  const BarRowImages& r = RowImages(row);
+  const std::string p = r.prefix;
+  Element& track = builder.Group(p, &parent, "prod-bar");
+  BarImage(builder, bars, r.outsideOutline, p + "OutsideOutlineImage", track, "bar-outline");
+  BarImage(builder, bars, r.insideOutline, p + "InsideOutlineImage", track,
+           "bar-outline bar-inner");
+  BarImage(builder, bars, r.outside, p + "OutsideImage", track, "bar-fill bar-outer-fill");
+  BarImage(builder, bars, r.inside, p + "InsideImage", track, "bar-fill bar-inner-fill");
+}
+
+// A sell bar: its outline under its three fills.
+void BuildSellBar(SceneBuilder& builder, ProgressBars& bars, BarRow row, Element& parent) {
+  const BarRowImages& r = RowImages(row);
+  const std::string p = r.prefix;
+  Element& track = builder.Group(p + "Sell", &parent, "prod-bar sell-bar");
+  BarImage(builder, bars, r.sellInsideInsideOutline, p + "SellInsideInsideOutlineImage", track,
+           "bar-outline");
+  BarImage(builder, bars, r.sellOutside, p + "SellOutsideImage", track, "bar-fill bar-outer-fill");
+  BarImage(builder, bars, r.sellInside, p + "SellInsideImage", track, "bar-fill bar-inner-fill");
+  BarImage(builder, bars, r.sellInsideInside, p + "SellInsideInsideImage", track,
+           "bar-fill bar-core-fill");
+}
+
+void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const RecipeCard& c,
+               const std::string& actionCaption, float y) {
+  Inventory& inv = scene.inventory;
+  Workarea& work = scene.workarea;
+  const RecipeData& recipe = RecipeOf(c.recipe);
+  const std::string stem = recipe.command;  // "ProcessWires"
+
+  Element& card = builder.Group(stem + "Card", &canvas, "recipe-card");
+
+  // What goes in, and the stock against the need (the cost label of the upgrades joins it).
+  Element& head = builder.Group(stem + "Head", &card, "recipe-head");
+  builder.Group(stem + "InputPicture", &head, std::string("recipe-icon ") + c.inputIcon);
+  Element& info = builder.Group(stem + "Info", &head, "column grow");
+  builder.Text(stem + "Title", &info, "recipe-title", c.title);
+  inv.*c.needLabel = &builder.Text(c.needName, &info, "recipe-need");
+
+  // What comes out: the output's stock, which is where its gains float up.
+  Element& out = builder.Group(stem + "Output", &card, "recipe-output");
+  builder.Group(stem + "OutputPicture", &out, std::string("recipe-icon ") + c.outputIcon);
+  Element& anchor = builder.Group(c.gainAnchorName, &out, "recipe-stock grow",
+                                  Rect{70.0f, y + 50.0f, kAnchorWidth});
+  work.*c.gainAnchor = &anchor;
+  inv.*c.stockLabel = &builder.Text(c.stockName, &anchor, "recipe-amount");
+  inv.*c.endingLabel = &builder.Text(c.endingName, &anchor, "recipe-suffix");
+  if (c.secondaryAnchor != nullptr) {
+    // The other metal this recipe makes floats its gain from here.
+    work.*c.secondaryAnchor =
+        &builder.Group(c.secondaryName, &out, "anchor", Rect{200.0f, y + 50.0f, 60.0f});
+  }
+  Button& opener = builder.Btn(c.sellOpener, &out, "btn btn-secondary btn-small", "Sell");
+  BindSellPanelOpener(scene, opener, c.output);
+
+  BuildProductionBar(builder, scene.progressBars, recipe.bar, card);
+
+  Element& actions = builder.Group(stem + "Actions", &card, "panel-actions");
+  Button& run = builder.Btn(c.button, &actions, "btn btn-primary", actionCaption);
+  run.OnClick([&work, cmd = c.command] { (work.*cmd)(); });
+  if (c.refusalAnchor != nullptr) {
+    scene.view.SetSceneRect(run, Rect{20.0f, y + 110.0f, 170.0f});
+    work.*c.refusalAnchor = &run;
+  }
+  Button& toggle = builder.Btn(c.autoButton, &actions, "btn btn-toggle", "Auto");
+  toggle.OnClick([&work, &toggle, cmd = c.toggle] { (work.*cmd)(&toggle); });
+}
+
+void BuildPanel(Scene& scene, SceneBuilder& builder, const PanelInfo& p) {
+  Inventory& inv = scene.inventory;
+  Canvas& canvas = builder.Panel(p.name, nullptr, "panel production-panel");
+  inv.*p.canvas = &canvas;
+  const std::string stem = p.name;
+  builder.Text(stem + "Title", &canvas, "panel-title", p.title);
+  Button& close = builder.Btn(stem + "CloseButton", &canvas, "btn-close", "Close");
+  close.OnClick([&inv, hide = p.hide] { (inv.*hide)(); });
+
+  // Tabs: the three panels take turns in one place, so a phone shows one at a time.
+  Element& tabs = builder.Group(stem + "Tabs", &canvas, "production-tabs");
+  for (const PanelInfo& target : kPanels) {
+    Button& tab =
+        builder.Btn(stem + target.tabCaption + "Tab", &tabs,
+                    target.id == p.id ? "btn btn-small tab tab-current" : "btn btn-small tab",
+                    target.tabCaption);
+    if (target.id != p.id) {
+      tab.OnClick([&inv, hide = p.hide, show = target.show] {
+        (inv.*hide)();
+        (inv.*show)();
+      });
+    }
+  }
+
+  float y = 0.0f;
+  for (const RecipeCard& c : kCards) {
+    if (c.panel == p.id) {
+      BuildCard(scene, builder, canvas, c, p.actionCaption, y);
+      y += kCardHeight;
+    }
+  }
+}
+
+// Fills the sell panels' empty automatic-selling rows (built by the market part).
+void BuildSellToggles(Scene& scene, SceneBuilder& builder, std::vector<std::string>& missing) {
+  Money& money = scene.money;
+  for (const ScrapToggle& t : kScrapToggles) {
+    Canvas* panel = scene.inventory.*FamilyOf(t.kind).sellCanvas;
+    Element* slot = panel != nullptr ? scene.view.Find(panel->Name() + "AutoRow") : nullptr;
+    if (slot == nullptr) {
+      missing.push_back(std::string(DisplayName(t.kind)));
+      continue;
+    }
+    Button& toggle = builder.Btn(t.button, slot, "btn btn-toggle btn-wide", "Auto Sell");
+    toggle.OnClick([&money, cmd = t.toggle] { (money.*cmd)(); });
+  }
+  for (BarRow row : kAllBarRows) {
+    const ItemKind kind = SoldKindOf(row);
+    Canvas* panel = scene.inventory.*FamilyOf(kind).sellCanvas;
+    Element* slot = panel != nullptr ? scene.view.Find(panel->Name() + "AutoRow") : nullptr;
+    if (slot == nullptr) {
+      missing.push_back(std::string(DisplayName(kind)));
+      continue;
+    }
+    const SellToggle& t = kSellToggles[Index(row)];
+    Element& box = builder.Group(std::string(t.button) + "Box", slot, "column grow sell-auto-box");
+    BuildSellBar(builder, scene.progressBars, row, box);
+    Button& toggle = builder.Btn(t.button, &box, "btn btn-toggle btn-wide", "Auto Sell");
+    toggle.OnClick([&money, &toggle, cmd = t.toggle] { (money.*cmd)(&toggle); });
+  }
+}
+
+}  // namespace
+
+void BuildProductionPanels(Scene& scene, SceneBuilder& builder) {
+  for (const PanelInfo& p : kPanels) {
+    BuildPanel(scene, builder, p);
+  }
+  if (Element* nav = scene.view.Find("navBar")) {
+    Inventory& inv = scene.inventory;
+    Button& open = builder.Btn("processingButton", nav, "btn nav-btn icon icon-copper", "Process");
+    open.OnClick([&inv] { inv.ProcessingCanvasShow(); });
+  }
+  std::vector<std::string> missing;
+  BuildSellToggles(scene, builder, missing);
+  for (const std::string& kind : missing) {
+    scene.services.log.Log("production: no sell panel for " + kind +
+                           "; its automatic toggle is left out");
+  }
+}
+
+void AddProductionCommands(CommandTable& table, Scene& scene) {
+  Workarea& w = scene.workarea;
+  SS_COMMAND(table, "Workarea", w, ProcessWires);
+  SS_COMMAND(table, "Workarea", w, ProcessSwitches);
+  SS_COMMAND(table, "Workarea", w, ProcessChips);
+  SS_COMMAND(table, "Workarea", w, SmeltMillberryCoin);
+  SS_COMMAND(table, "Workarea", w, SmeltNuggetsCoin);
+  SS_COMMAND(table, "Workarea", w, SmeltPowderCoin);
+  SS_COMMAND(table, "Workarea", w, SmeltMillberryBar);
+  SS_COMMAND(table, "Workarea", w, SmeltNuggetsBar);
+  SS_COMMAND(table, "Workarea", w, SmeltPowderBar);
+#define SS_TOGGLE_ENTRY(Component, c, Operation) \
+  table[Component "." #Operation] = [&c](Element* b) { c.Operation(b); }
+  SS_TOGGLE_ENTRY("Workarea", w, AutoProcessWiresButton);
+  SS_TOGGLE_ENTRY("Workarea", w, AutoProcessSwitchesButton);
+  SS_TOGGLE_ENTRY("Workarea", w, AutoProcessChipsButton);
+  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltMillberryCoinButton);
+  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltNuggetsCoinButton);
+  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltPowderCoinButton);
+  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltMillberryBarButton);
+  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltNuggetsBarButton);
+  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltPowderBarButton);
+
+  Money& m = scene.money;
+  SS_COMMAND(table, "Money", m, AutoSellWiresButton);
+  SS_COMMAND(table, "Money", m, AutoSellSwitchesButton);
+  SS_COMMAND(table, "Money", m, AutoSellChipsButton);
+  SS_TOGGLE_ENTRY("Money", m, AutoSellMillberryButton);
+  SS_TOGGLE_ENTRY("Money", m, AutoSellNuggetsButton);
+  SS_TOGGLE_ENTRY("Money", m, AutoSellPowderButton);
+  SS_TOGGLE_ENTRY("Money", m, AutoSellCopperCoinsButton);
+  SS_TOGGLE_ENTRY("Money", m, AutoSellSilverCoinsButton);
+  SS_TOGGLE_ENTRY("Money", m, AutoSellGoldCoinsButton);
+  SS_TOGGLE_ENTRY("Money", m, AutoSellCopperBarsButton);
+  SS_TOGGLE_ENTRY("Money", m, AutoSellSilverBarsButton);
+  SS_TOGGLE_ENTRY("Money", m, AutoSellGoldBarsButton);
+
+  ProgressBars& bars = scene.progressBars;
+  SS_TOGGLE_ENTRY("ProgressBars", bars, ActiveColorChange);
+#undef SS_TOGGLE_ENTRY
+}
 
 }  // namespace ss

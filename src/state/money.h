@@ -3,6 +3,8 @@
 // Money: the cash balance, the net worth, the sale value of every item kind, selling one or many
 // and automatic selling. Declared once here; operations live with their subsystem (src/market/).
 
+#include <array>
+
 #include "core/game_services.h"
 #include "core/item_kind.h"
 #include "core/property.h"
@@ -148,6 +150,27 @@ class Money {
   void SellMultipleCopperBars();
   void SellMultipleSilverBars();
   void SellMultipleGoldBars();
+
+  // --- Automatic selling (src/market/auto_selling.cpp) ---
+  // Switches the kind's automatic selling on (one unit at once, then one per interval, until the
+  // stock runs out) or off. Metals, coins and bars also run their sell bar, which colours `button`.
+  void AutoSellButton(ItemKind kind, Button* button);
+  void AutoSellWiresButton();
+  void AutoSellSwitchesButton();
+  void AutoSellChipsButton();
+  void AutoSellMillberryButton(Button* button);
+  void AutoSellNuggetsButton(Button* button);
+  void AutoSellPowderButton(Button* button);
+  void AutoSellCopperCoinsButton(Button* button);
+  void AutoSellSilverCoinsButton(Button* button);
+  void AutoSellGoldCoinsButton(Button* button);
+  void AutoSellCopperBarsButton(Button* button);
+  void AutoSellSilverBarsButton(Button* button);
+  void AutoSellGoldBarsButton(Button* button);
+  // The routine behind every toggle: a single sale, then a wait of the kind's interval.
+  Routine AutoSell(ItemKind kind);
+  // The routine objects selling the three scrap items (0 when none was started).
+  std::array<RoutineId, 3> autoSellScrapRoutines{};
 
   GameServices& services;
 };

@@ -1,0 +1,113 @@
+// Processing and smelting: one procedure over the recipe table, and the named entry points.
+
+#include "production/workarea.h"
+
+#include <array>
+#include <optional>
+
+#include "core/decimal.h"
+#include "presentation/scrolling_score.h"
+#include "production/progress_bars.h"
+#include "production/recipes.h"
+#include "state/inventory.h"
+#include "state/money.h"
+#include "upgrades/upgrades.h"
+
+namespace ss {
+
+namespace {
+
+// The cash test. The balance is compared as a Decimal, so only its first 15 significant digits
+// count (a balance a hair below the fee passes). A balance of 2^96 or more has no Decimal value;
+// it covers any fee there is, so it passes. A balance with no value at the other end (below
+// -2^96) or none at all (NaN) covers nothing.
+bool CoversFee(double balance, const Decimal& fee) {
+  const std::optional<Decimal> cash = Decimal::FromDouble(balance);
+  if (!cash) {
+    return balance > 0;
+  }
+  return *cash >= fee;
+}
+
+}  // namespace
+
+bool& Workarea::AutoFlag(Recipe recipe) {
+  return this->*RecipeOf(recipe).autoFlag;
+}
+
+void Workarea::Produce(Recipe recipe) {
+  const RecipeData& r = RecipeOf(recipe);
+  double& input = inventory->*r.input;
+  const int need = r.need(*upgrades);
+  const bool enoughInput = r.needsAnyStock ? input > 0 : input >= need;
+  const Decimal fee = BaseFee(r) - upgrades->*r.reduction;
+  const bool enoughCash = CoversFee(money->balance, fee);
+
+  if (enoughInput && enoughCash) {
+    input -= need;
+    std::array<int, 2> gains{};
+    for (int k = 0; k < r.outputCount; ++k) {
+      gains[k] = r.outputs[k].gain(*upgrades, *inventory);
+      inventory->*r.outputs[k].stock += gains[k];
+    }
+    inventory->UpdateInventoryText();
+    money->balance -= fee.ToDouble();
+    money->UpdateBalanceText();
+    for (int k = 0; k < r.outputCount; ++k) {
+      scrollingScore->runAnimation(gains[k], this->*r.outputs[k].anchor);
+    }
+    return;
+  }
+
+  // A lack of cash is reported first, also when the stock is short as well.
+  const std::string& message = enoughCash ? noMaterialsString : noCashString;
+  this->*r.autoFlag = false;
+  progressBars->EmptyProductionBar(r.bar);
+  scrollingScore->runNoCashAnimation(message, this->*r.refusalAnchor);
+}
+
+void Workarea::AutoProduceButton(Recipe recipe, Button* button) {
+  const RecipeData& r = RecipeOf(recipe);
+  bool& flag = this->*r.autoFlag;
+  if (flag) {
+    flag = false;
+    services.routines.Stop(this, r.routineName);
+    progressBars->EmptyProductionBar(r.bar);
+    return;
+  }
+  flag = true;
+  // A routine of this recipe may still be waiting out the interval after a refusal; seeing the
+  // flag set again it would produce beside the new one at twice the rate. At most one runs.
+  services.routines.Stop(this, r.routineName);
+  services.routines.Start(this, r.routineName, AutoProduce(recipe));
+  progressBars->StartProductionBar(this, r.bar, button);
+}
+
+Routine Workarea::AutoProduce(Recipe recipe) {
+  const RecipeData& r = RecipeOf(recipe);
+  while (this->*r.autoFlag) {
+    Produce(recipe);
+    // Read at every wait, so a time upgrade takes effect from the next interval.
+    co_await WaitForSeconds{r.interval()};
+  }
+}
+
+#define SS_RECIPE_ENTRY_POINTS(Name)             \
+  void Workarea::Name() {                        \
+    Produce(Recipe::Name);                       \
+  }                                              \
+  void Workarea::Auto##Name##Button(Button* b) { \
+    AutoProduceButton(Recipe::Name, b);          \
+  }
+SS_RECIPE_ENTRY_POINTS(ProcessWires)
+SS_RECIPE_ENTRY_POINTS(ProcessSwitches)
+SS_RECIPE_ENTRY_POINTS(ProcessChips)
+SS_RECIPE_ENTRY_POINTS(SmeltMillberryCoin)
+SS_RECIPE_ENTRY_POINTS(SmeltNuggetsCoin)
+SS_RECIPE_ENTRY_POINTS(SmeltPowderCoin)
+SS_RECIPE_ENTRY_POINTS(SmeltMillberryBar)
+SS_RECIPE_ENTRY_POINTS(SmeltNuggetsBar)
+SS_RECIPE_ENTRY_POINTS(SmeltPowderBar)
+#undef SS_RECIPE_ENTRY_POINTS
+
+}  // namespace ss
