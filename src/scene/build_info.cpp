@@ -36,7 +36,7 @@ Canvas& ClosablePanel(SceneBuilder& builder, Inventory& inv, const std::string& 
 
 void BuildHelp(Scene& scene, SceneBuilder& builder) {
   Inventory& inv = scene.inventory;
-  inv.helpCanvas = &ClosablePanel(builder, inv, "helpCanvas", "panel", "How to play",
+  inv.helpCanvas = &ClosablePanel(builder, inv, "helpCanvas", "panel help-panel", "How to play",
                                   &Inventory::HelpCanvasHide);
   int n = 0;
   for (const char* paragraph : kHelpParagraphs) {
@@ -50,7 +50,7 @@ void BuildHelp(Scene& scene, SceneBuilder& builder) {
 
 void BuildExitPrompt(Scene& scene, SceneBuilder& builder) {
   Inventory& inv = scene.inventory;
-  Canvas& prompt = builder.Panel("exitCanvas", nullptr, "panel");
+  Canvas& prompt = builder.Panel("exitCanvas", nullptr, "panel exit-prompt");
   inv.exitCanvas = &prompt;
   builder.Text("exitCanvasTitle", &prompt, "panel-title", "Leave the game?");
   builder.Text("exitCanvasText", &prompt, "panel-text", "Your progress is saved when you leave.");

@@ -99,14 +99,17 @@ describe('the market', () => {
     }
   });
 
-  test('Escape opens the exit prompt, and Stay closes it', async () => {
+  test('Escape opens the exit prompt over an open panel, and Stay closes it', async () => {
     const { page, context, errors } = await openGame(browser, site.url);
     try {
       const prompt = el(page, 'exitCanvas');
       assert.equal(await prompt.isVisible(), false);
+      await el(page, 'switchesIconButton').click();
+      await el(page, 'sellSwitchesCanvas').waitFor({ state: 'visible' });
       await page.keyboard.press('Escape');
       await prompt.waitFor({ state: 'visible' });
       await assertTouchTargets(page, 'exitCanvas');
+      // A click lands only on the topmost element: the prompt must not sit under the sale panel.
       await el(page, 'exitStayButton').click();
       await prompt.waitFor({ state: 'hidden' });
       // The prompt's own close did not confuse the back key: the next Escape opens it again.
