@@ -232,6 +232,23 @@ TEST(SalePanels, IconsOpenThePanelWithTheSellManySetUp) {
   }
 }
 
+// What the production panels' openers get: the sale panel opens with its sell-many set up.
+TEST(SalePanels, ABoundOpenerShowsThePanelAndSetsUpItsSellMany) {
+  for (const ItemFamily& f : ItemFamilies()) {
+    SCOPED_TRACE(std::string(DisplayName(f.kind)));
+    TestScene t;
+    t.RunFrames(1);
+    Button& opener = t.scene().view.Create("testOpener", ElementKind::Button, nullptr);
+    BindSellPanelOpener(t.scene(), opener, f.kind);
+    t.inventory().*f.stock = 12000;
+    t.Tap("testOpener");
+    EXPECT_TRUE((t.inventory().*f.sellCanvas)->Drawing());
+    EXPECT_EQ((t.inventory().*f.sellText)->Text(), "x  12,000 <size=15></size>");
+    EXPECT_TRUE((t.inventory().*f.sellMultipleButton)->ActiveSelf());
+    EXPECT_EQ((t.inventory().*f.sellMultipleButton)->FirstLabelInChildren()->Text(), "Sell 12 K");
+  }
+}
+
 TEST(SalePanels, TheSwitchesPanelOffersTenThousandAndOneAtBaseValue) {
   TestScene t;
   t.RunFrames(1);
