@@ -1,0 +1,188 @@
+// The bar images, the two clearing operations, the colour flip and the bar routines.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "production_fixture.h"
+
+namespace ss {
+namespace {
+
+using testing::IsActiveColor;
+using testing::Production;
+
+TEST(BarImages, EveryRowsImagesAreInTheSceneUnderTheirNames) {
+  Production p;
+  for (BarRow row : kAllBarRows) {
+    const BarRowImages& r = RowImages(row);
+    const std::string prefix = r.prefix;
+    const std::pair<Image * ProgressBars::*, const char*> images[] = {
+        {r.inside, "InsideImage"},
+        {r.outside, "OutsideImage"},
+        {r.insideOutline, "InsideOutlineImage"},
+        {r.outsideOutline, "OutsideOutlineImage"},
+        {r.sellInside, "SellInsideImage"},
+        {r.sellInsideInside, "SellInsideInsideImage"},
+        {r.sellOutside, "SellOutsideImage"},
+        {r.sellInsideInsideOutline, "SellInsideInsideOutlineImage"},
+    };
+    for (const auto& [field, ending] : images) {
+      Image* image = p.bars().*field;
+      ASSERT_NE(image, nullptr) << prefix << ending;
+      EXPECT_EQ(image->Name(), prefix + ending);
+      EXPECT_EQ(image->Kind(), ElementKind::Image);
+    }
+  }
+}
+
+TEST(BarImages, ClearingEmptiesExactlyItsImagesAndTheSharedOutlines) {
+  for (BarRow row : kAllBarRows) {
+    Production p;
+    const BarRowImages& r = RowImages(row);
+    SCOPED_TRACE(r.prefix);
+    ProgressBars& b = p.bars();
+    auto fillAll = [&] {
+      for (auto f : {r.inside, r.outside, r.insideOutline, r.outsideOutline, r.sellInside,
+                     r.sellInsideInside, r.sellOutside, r.sellInsideInsideOutline}) {
+        (b.*f)->SetFill(1.0f);
+      }
+    };
+    fillAll();
+    b.EmptyProductionBar(row);
+    for (auto f : {r.inside, r.outside, r.insideOutline, r.outsideOutline}) {
+      EXPECT_EQ((b.*f)->Fill(), 0.0f) << (b.*f)->Name();
+    }
+    for (auto f : {r.sellInside, r.sellInsideInside, r.sellOutside, r.sellInsideInsideOutline}) {
+      EXPECT_EQ((b.*f)->Fill(), 1.0f) << (b.*f)->Name();
+    }
+
+    fillAll();
+    b.ClearSellBar(SoldKindOf(row));
+    for (auto f : {r.sellInside, r.sellInsideInside, r.sellOutside, r.sellInsideInsideOutline,
+                   r.insideOutline, r.outsideOutline}) {
+      EXPECT_EQ((b.*f)->Fill(), 0.0f) << (b.*f)->Name();
+    }
+    EXPECT_EQ((b.*r.inside)->Fill(), 1.0f);
+    EXPECT_EQ((b.*r.outside)->Fill(), 1.0f);
+  }
+}
+
+TEST(BarImages, FillAmountsAreClamped) {
+  Production p;
+  Image& image = *p.bars().nuggetsCoinProgressBarSellInsideImage;
+  image.SetFill(1.4f);
+  EXPECT_EQ(image.Fill(), 1.0f);
+  image.SetFill(-0.2f);
+  EXPECT_EQ(image.Fill(), 0.0f);
+}
+
+TEST(ActiveColorChange, FlipsBetweenTheActiveColourAndWhite) {
+  Production p;
+  Button& button = p.t.element("autoProcessWiresButton");
+  struct Case {
+    const char* what;
+    Color before;
+    Color after;
+  };
+  const Color almostActive{kActiveColor.r + 5e-6f, kActiveColor.g, kActiveColor.b, 1.0f};
+  const Case cases[] = {
+      {"white", kWhite, kActiveColor},
+      {"active", kActiveColor, kWhite},
+      {"within the tolerance of active", almostActive, kWhite},
+      {"any other colour", Color{1.0f, 0.0f, 0.0f, 1.0f}, kActiveColor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    button.SetColor(c.before);
+    p.bars().ActiveColorChange(&button);
+    EXPECT_EQ(button.GetColor(), c.after);
+  }
+  EXPECT_EQ(kActiveColor.r, 129.0f / 255.0f);
+  EXPECT_EQ(kActiveColor.b, 135.0f / 255.0f);
+}
+
+TEST(ProductionBar, FillsOverTheIntervalAndStartsAgain) {
+  Production p;
+  p.inv().ElectricalWires(100);
+  p.money().Balance(100);
+  Button& button = p.t.element("autoProcessWiresButton");
+  ProgressBars& b = p.bars();
+  p.Run("Workarea.AutoProcessWiresButton", &button);
+  EXPECT_EQ(b.millberryProgressBarInsideImage->Fill(), 0.0f);
+  EXPECT_EQ(b.millberryProgressBarOutsideImage->Fill(), 0.0f);
+  EXPECT_EQ(b.millberryProgressBarInsideOutlineImage->Fill(), 1.0f);
+  EXPECT_EQ(b.millberryProgressBarOutsideOutlineImage->Fill(), 1.0f);
+  EXPECT_TRUE(IsActiveColor(button));
+
+  p.t.RunSeconds(1.75);
+  EXPECT_NEAR(b.millberryProgressBarInsideImage->Fill(), 0.5f, 0.03f);
+  EXPECT_NEAR(b.millberryProgressBarOutsideImage->Fill(), 0.5f, 0.03f);
+  p.t.RunSeconds(1.8);  // past 3.5 s: emptied and filling again
+  EXPECT_LT(b.millberryProgressBarInsideImage->Fill(), 0.1f);
+  EXPECT_EQ(b.millberryProgressBarOutsideOutlineImage->Fill(), 1.0f);
+}
+
+TEST(ProductionBar, AShorterIntervalShowsFromTheNextRefresh) {
+  Production p;
+  p.inv().ElectricalWires(100);
+  p.money().Balance(100);
+  Button& button = p.t.element("autoProcessWiresButton");
+  p.Run("Workarea.AutoProcessWiresButton", &button);
+  p.t.RunSeconds(1.0);
+  // Now 2.5 s are left of a 3.5 s interval; with a 1 s interval that is a negative share: empty.
+  Upgrades::WireProcessTimeUpgradeCurrentTime(1.0f);
+  p.t.RunSeconds(0.05);
+  EXPECT_EQ(p.bars().millberryProgressBarInsideImage->Fill(), 0.0f);
+  // Half a second before the old end: 0.5 of the new interval.
+  p.t.RunSeconds(1.95);
+  EXPECT_NEAR(p.bars().millberryProgressBarInsideImage->Fill(), 0.5f, 0.05f);
+}
+
+TEST(SellBar, SharesTheOutlinesWithTheProductionBarOfItsRow) {
+  Production p;
+  p.inv().ElectricalWires(100);
+  p.inv().MillberryCopper(100);
+  p.money().Balance(100);
+  Button& produce = p.t.element("autoProcessWiresButton");
+  Button& sell = p.t.element("millberryAutoButton");
+  ProgressBars& b = p.bars();
+  p.Run("Workarea.AutoProcessWiresButton", &produce);
+  p.Run("Money.AutoSellMillberryButton", &sell);
+  EXPECT_TRUE(IsActiveColor(sell));
+  p.t.RunSeconds(1.75);
+  EXPECT_NEAR(b.millberryProgressBarSellInsideImage->Fill(), 0.5f, 0.03f);
+  EXPECT_NEAR(b.millberryProgressBarSellInsideInsideImage->Fill(), 0.5f, 0.03f);
+  EXPECT_NEAR(b.millberryProgressBarSellOutsideImage->Fill(), 0.5f, 0.03f);
+  EXPECT_EQ(b.millberryProgressBarSellInsideInsideOutlineImage->Fill(), 1.0f);
+
+  // Selling off empties the shared outlines; the production bar shows them again.
+  p.Run("Money.AutoSellMillberryButton", &sell);
+  EXPECT_EQ(b.millberryProgressBarInsideOutlineImage->Fill(), 0.0f);
+  EXPECT_EQ(b.millberryProgressBarSellInsideImage->Fill(), 0.0f);
+  p.t.RunSeconds(0.05);
+  EXPECT_EQ(b.millberryProgressBarInsideOutlineImage->Fill(), 1.0f);
+  EXPECT_EQ(b.millberryProgressBarOutsideOutlineImage->Fill(), 1.0f);
+  EXPECT_EQ(b.millberryProgressBarSellInsideImage->Fill(), 0.0f);
+  EXPECT_EQ(sell.GetColor(), kWhite);
+  EXPECT_TRUE(IsActiveColor(produce));
+}
+
+TEST(SellBar, OffAndOnWithinOneRefreshLeavesOneBarAndTheActiveColour) {
+  Production p;
+  p.inv().GoldBars(100);
+  Button& sell = p.t.element("goldBarsAutoButton");
+  const std::size_t before = p.routines().RunningCount();
+  p.Run("Money.AutoSellGoldBarsButton", &sell);
+  p.t.RunSeconds(0.5);
+  p.Run("Money.AutoSellGoldBarsButton", &sell);
+  p.Run("Money.AutoSellGoldBarsButton", &sell);
+  EXPECT_EQ(p.routines().RunningCount(), before + 2);
+  EXPECT_EQ(p.routines().CountRunning(&p.money(), "AutoSellGoldBars"), 1);
+  p.t.RunSeconds(0.5);
+  EXPECT_TRUE(IsActiveColor(sell));
+  EXPECT_TRUE(p.bars().SellBarRunning(BarRow::PowderBar));
+}
+
+}  // namespace
+}  // namespace ss
