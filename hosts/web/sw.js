@@ -12,6 +12,7 @@ const SHELL = [
   'js/renderer.js',
   'js/input.js',
   'js/wasi_shim.js',
+  'js/storage.js',
   'icons/icon.svg',
   'icons/icon-192.png',
   'icons/icon-512.png',

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -113,4 +114,16 @@ SS_EXPORT(ss_close) void ss_close() {
   if (session) {
     session->game.Close();
   }
+}
+
+// A save file the player chose to import, in a buffer from ss_alloc. Returns 0 when it was loaded
+// (the page then restarts the game on it), else the message the game shows: a file that does not
+// read as a save changes nothing.
+SS_EXPORT(ss_import_save) const char* ss_import_save(const uint8_t* data, size_t length) {
+  if (!session) {
+    return Result("The game is not running.");
+  }
+  std::string error = session->game.scene().saveLoad.ImportSave(
+      std::span<const uint8_t>(data, data == nullptr ? 0 : length));
+  return error.empty() ? nullptr : Result(std::move(error));
 }

@@ -22,8 +22,24 @@ SS_HOST_IMPORT(host_local_time) void host_local_time(int32_t* out);
 SS_HOST_IMPORT(host_quit) void host_quit();
 SS_HOST_IMPORT(host_set_frame_rate) void host_set_frame_rate(int32_t framesPerSecond);
 
-// Reserved: host_file_exists, host_file_read, host_file_write and host_file_rename will carry the
-// save files to browser storage. Until then the files live in the module's memory.
+// The data directory in browser storage (see web_files.h). Paths are UTF-8 names like
+// "/scrapSave.dat".
+// The file's size in bytes, or -1 when there is no such file.
+SS_HOST_IMPORT(host_file_size) int32_t host_file_size(const char* path, size_t length);
+// Copies up to `capacity` bytes of the file to out; returns how many, or -1 when it is missing.
+SS_HOST_IMPORT(host_file_read)
+int32_t host_file_read(const char* path, size_t length, uint8_t* out, size_t capacity);
+// Replaces the file's contents in one step and stores them; 0 when storage is failing.
+SS_HOST_IMPORT(host_file_write)
+int32_t host_file_write(const char* path, size_t length, const uint8_t* data, size_t size);
+// Moves a file (over any file of the new name); 0 when `from` is missing or storage is failing.
+SS_HOST_IMPORT(host_file_rename)
+int32_t host_file_rename(const char* from, size_t fromLength, const char* to, size_t toLength);
+// Offers the file as a download named `fileName`; 0 when it is missing.
+SS_HOST_IMPORT(host_file_export)
+int32_t host_file_export(const char* path, size_t length, const char* fileName, size_t nameLength);
+// Opens the file chooser for a save to import; 0 when the page cannot.
+SS_HOST_IMPORT(host_file_choose_import) int32_t host_file_choose_import();
 }
 
 #undef SS_HOST_IMPORT

@@ -7,7 +7,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
-#include "hosts/web/memory_files.h"
+#include "hosts/web/web_files.h"
 
 namespace ss {
 
@@ -60,7 +60,7 @@ class WebPlatform {
  private:
   SeededRandom random_;
   WebDevLog log_;
-  MemoryDataFiles files_;
+  WebDataFiles files_;
   WebLocalClock localClock_;
   WebApplication app_;
   NoAdService ads_;

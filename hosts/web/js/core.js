@@ -13,6 +13,9 @@ export const PlatformKind = Object.freeze({ Android: 0, IPhone: 1, WindowsEditor
 //   rectOf(name): { x, y, width } of the element's node in CSS px, local to its parent.
 //   quit(): the game asked the application to quit.
 //   setFrameRate(fps): the game's target frame rate.
+//   files: the data directory (a SaveStorage of storage.js).
+//   exportFile(name, fileName): offer the file as a download; false when it is missing.
+//   chooseImport(): open the file chooser for a save to import (given to importSave later).
 export async function loadCore(url, host) {
   let memory = null;
   const encoder = new TextEncoder();
@@ -36,8 +39,30 @@ export async function loadCore(url, host) {
     host_set_frame_rate(fps) {
       host.setFrameRate(fps);
     },
-    // Reserved for browser storage of the save files (host_file_*); the module keeps its files in
-    // memory until then.
+    host_file_size(namePtr, nameLen) {
+      return host.files.size(readString(namePtr, nameLen));
+    },
+    host_file_read(namePtr, nameLen, outPtr, capacity) {
+      const bytes = host.files.read(readString(namePtr, nameLen));
+      if (!bytes) return -1;
+      const count = Math.min(bytes.length, capacity);
+      new Uint8Array(memory.buffer, outPtr, count).set(bytes.subarray(0, count));
+      return count;
+    },
+    host_file_write(namePtr, nameLen, dataPtr, size) {
+      const bytes = new Uint8Array(memory.buffer, dataPtr, size).slice();
+      return host.files.write(readString(namePtr, nameLen), bytes) ? 1 : 0;
+    },
+    host_file_rename(fromPtr, fromLen, toPtr, toLen) {
+      return host.files.rename(readString(fromPtr, fromLen), readString(toPtr, toLen)) ? 1 : 0;
+    },
+    host_file_export(namePtr, nameLen, fileNamePtr, fileNameLen) {
+      const name = readString(namePtr, nameLen);
+      return host.exportFile(name, readString(fileNamePtr, fileNameLen)) ? 1 : 0;
+    },
+    host_file_choose_import() {
+      return host.chooseImport() ? 1 : 0;
+    },
   };
 
   const imports = { env, wasi_snapshot_preview1: createWasiImports(() => memory) };
@@ -76,6 +101,16 @@ export async function loadCore(url, host) {
     back: () => x.ss_back(),
     focus: (hasFocus) => x.ss_focus(hasFocus ? 1 : 0),
     close: () => x.ss_close(),
+    // A save file to import: '' when it was loaded, else the message the game shows.
+    importSave(bytes) {
+      const ptr = x.ss_alloc(bytes.length);
+      new Uint8Array(memory.buffer, ptr, bytes.length).set(bytes);
+      try {
+        return result(x.ss_import_save(ptr, bytes.length));
+      } finally {
+        x.ss_free(ptr);
+      }
+    },
   };
 }
 

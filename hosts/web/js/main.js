@@ -3,6 +3,7 @@
 import { loadCore, PlatformKind } from './core.js';
 import { connectInput } from './input.js';
 import { Renderer } from './renderer.js';
+import { chooseFile, downloadFile, SaveStorage } from './storage.js';
 
 const root = document.getElementById('game');
 const renderer = new Renderer(root);
@@ -33,8 +34,21 @@ function showScreen(state, message) {
   if (message) document.getElementById('error-message').textContent = message;
 }
 
+// Asks the browser to keep the saves even when it is short of space; playing works either way.
+function askForPersistentStorage() {
+  navigator.storage?.persist?.().then(
+    (granted) => granted || console.info('[scrapsmith] storage may be cleared by the browser'),
+    () => {},
+  );
+}
+
 async function start() {
-  const core = await loadCore('scrapsmith.wasm', {
+  askForPersistentStorage();
+  // The saved files must be in memory before the game starts: its first act is to load them.
+  const storagePromise = SaveStorage.open({ log: (line) => console.warn(`[scrapsmith] ${line}`) });
+  let core = null;
+  let storage = null;
+  const host = {
     log: (line) => console.info(`[scrapsmith] ${line}`),
     rectOf: (name) => renderer.rectOf(name),
     quit: () => {
@@ -43,7 +57,28 @@ async function start() {
     setFrameRate: (fps) => {
       frameIntervalMs = fps > 0 ? 1000 / fps : 0;
     },
-  });
+    get files() {
+      return storage;
+    },
+    exportFile: (name, fileName) => {
+      const bytes = storage.read(name);
+      if (!bytes) return false;
+      downloadFile(bytes, fileName);
+      return true;
+    },
+    chooseImport: () => {
+      chooseFile(async (bytes) => {
+        // A file that does not read is refused by the game, which says why; one that reads is
+        // stored, and the game restarts on it once it is on disk.
+        if (core.importSave(bytes) === '') {
+          await storage.flush();
+          location.reload();
+        }
+      });
+      return true;
+    },
+  };
+  [core, storage] = await Promise.all([loadCore('scrapsmith.wasm', host), storagePromise]);
 
   core.init(gameSeed(), platformKind());
   renderer.build(core.tree());
