@@ -1,0 +1,169 @@
+// Saves in the browser: the game survives a reload and a closed tab, and a save can be exported as
+// a real file and imported back; a file that is not a save is refused and changes nothing.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser, openGame, REPO, startSite, textOf } from './harness.mjs';
+
+const STOCK = ['electricalWiresText', 'switchesText', 'computerChipsText', 'balanceText'];
+// The record's class name, as the file carries it.
+const CLASS_NAME = 'SaveLoad+PlayerData';
+
+let site;
+let browser;
+let tmp;
+
+before(async () => {
+  site = await startSite();
+  browser = await launchBrowser();
+  tmp = await mkdtemp(path.join(os.tmpdir(), 'scrapsmith-e2e-'));
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+  if (tmp) await rm(tmp, { recursive: true, force: true });
+});
+
+async function tapScrapRun(page, times) {
+  const box = await page.locator('[data-el="scrapRunButton"]').boundingBox();
+  for (let i = 0; i < times; i++) {
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  }
+}
+
+// Ends a Scrap Run or two, then waits for the net worth to count them: a main file without net
+// worth would give way to the backup at the next load.
+async function play(page) {
+  await page.waitForSelector('[data-el="cooldownText"]:not(:empty)');
+  await tapScrapRun(page, 70);
+  await page.waitForFunction(
+    () => Number(document.querySelector('[data-el="electricalWiresText"]').textContent) > 0,
+  );
+  await page.waitForTimeout(3500);
+}
+
+async function stock(page) {
+  const out = {};
+  for (const name of STOCK) out[name] = await textOf(page, name);
+  return out;
+}
+
+async function press(page, name) {
+  await page.locator(`[data-el="${name}"]`).click();
+}
+
+function saveTool() {
+  const tool = path.join(REPO, 'build/dev/tools/scrapsmith-save');
+  return existsSync(tool) ? tool : null;
+}
+
+describe('saves in the browser', () => {
+  test('a reload and a closed tab find the game as it was', async () => {
+    const { page, context, errors } = await openGame(browser, site.url);
+    try {
+      await play(page);
+      const played = await stock(page);
+      assert.notEqual(played.electricalWiresText, '0');
+
+      await page.reload();
+      await page.waitForSelector('body[data-state="playing"]');
+      assert.deepEqual(await stock(page), played);
+      assert.equal(await textOf(page, 'debugText'), 'Normal Save');
+
+      await page.close();
+      const again = await context.newPage();
+      await again.goto(site.url);
+      await again.waitForSelector('body[data-state="playing"]');
+      assert.deepEqual(await stock(again), played);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('an exported save is a real save file and imports into another browser', async () => {
+    const first = await openGame(browser, site.url);
+    let exported;
+    let played;
+    try {
+      await play(first.page);
+      played = await stock(first.page);
+      await press(first.page, 'saveFilesButton');
+      const [download] = await Promise.all([
+        first.page.waitForEvent('download'),
+        press(first.page, 'saveFileButton'),
+      ]);
+      assert.equal(download.suggestedFilename(), 'scrapSave.dat');
+      exported = path.join(tmp, 'scrapSave.dat');
+      await download.saveAs(exported);
+      assert.deepEqual(first.errors, []);
+    } finally {
+      await first.context.close();
+    }
+
+    const bytes = await readFile(exported);
+    assert.deepEqual([...bytes.subarray(0, 5)], [0, 1, 0, 0, 0], 'the serialization header');
+    assert.ok(bytes.includes(Buffer.from(CLASS_NAME)), 'the record class');
+    assert.equal(bytes.at(-1), 11, 'MessageEnd');
+    const tool = saveTool();
+    if (tool) {
+      const dump = JSON.parse(execFileSync(tool, ['dump', exported], { encoding: 'utf8' }));
+      assert.ok(dump.electricalWires > 0, 'the save tool reads the exported game');
+    }
+
+    // A new browser profile starts a new game, then loads the file.
+    const second = await openGame(browser, site.url);
+    try {
+      assert.equal(await textOf(second.page, 'electricalWiresText'), '0');
+      await press(second.page, 'saveFilesButton');
+      const [chooser] = await Promise.all([
+        second.page.waitForEvent('filechooser'),
+        press(second.page, 'loadFileButton'),
+      ]);
+      await Promise.all([second.page.waitForEvent('load'), chooser.setFiles(exported)]);
+      await second.page.waitForSelector('body[data-state="playing"]');
+      assert.deepEqual(await stock(second.page), played);
+      assert.deepEqual(second.errors, []);
+    } finally {
+      await second.context.close();
+    }
+  });
+
+  test('a file that is not a save is refused and changes nothing', async () => {
+    const { page, context, errors } = await openGame(browser, site.url);
+    try {
+      await play(page);
+      const played = await stock(page);
+      const junk = path.join(tmp, 'notes.dat');
+      await writeFile(junk, 'this is not a save');
+      await press(page, 'saveFilesButton');
+      const [chooser] = await Promise.all([
+        page.waitForEvent('filechooser'),
+        press(page, 'loadFileButton'),
+      ]);
+      await chooser.setFiles(junk);
+      await page.waitForFunction(() =>
+        document
+          .querySelector('[data-el="saveMessageText"]')
+          ?.textContent.includes('is not a Scrapsmith save'),
+      );
+      assert.ok(await page.locator('[data-el="saveMessagePanel"]').isVisible());
+      assert.match(await textOf(page, 'saveMessageText'), /Nothing was changed\.$/);
+      assert.deepEqual(await stock(page), played);
+      await press(page, 'saveMessageOkButton');
+
+      // The game on disk is still the one played.
+      await page.reload();
+      await page.waitForSelector('body[data-state="playing"]');
+      assert.deepEqual(await stock(page), played);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
