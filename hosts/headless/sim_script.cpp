@@ -72,6 +72,8 @@ class Simulation {
 
   void Restart() {
     game_->Close();
+    // The wall clock keeps its time while no game runs; the new game's load already reads it.
+    localClock_.Restart(nullptr);
     game_.reset();
     NewGame();
   }

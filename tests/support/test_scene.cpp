@@ -72,6 +72,8 @@ void TestScene::Tap(std::string_view name) {
 
 void TestScene::Restart() {
   game_->Close();
+  // The wall clock keeps its time while no game runs; the new game's load already reads it.
+  localClock->Restart(nullptr);
   game_.reset();
   frame_ = 0;
   game_ = std::make_unique<Game>(*platform_);
