@@ -61,6 +61,8 @@ void Inventory::Start() {
   UpdateOfflineEarningsText();
   // Fresh rates for offline earnings until the next Scrap Run ends.
   DrawYields();
+  // The tutorial panel starts hidden; the tutorial, when due, shows it again.
+  TutorialCanvasHide();
 }
 
 void Inventory::Update() {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "presentation/scrolling_score.h"
@@ -9,12 +10,27 @@
 
 namespace ss {
 
+namespace {
+
+// Levels come from the save file as they are, so a damaged file can hold any 32-bit value. The
+// yield and time formulas wrap around like the 32-bit integers they are specified in, instead of
+// overflowing (which would be undefined); in normal play the values stay far from the limits.
+int Wrap(int64_t value) {
+  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+int WrapMul(int a, int b) {
+  return static_cast<int>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+}  // namespace
+
 void Inventory::ScrapRun() {
   if (cooldownRunning) {
     return;
   }
   cooldownRunning = true;
-  cooldown = services.clock.Now() + static_cast<float>(60 - upgrades->CooldownUpgradeLevel());
+  cooldown = services.clock.Now() +
+             static_cast<float>(Wrap(int64_t{60} - upgrades->CooldownUpgradeLevel()));
 }
 
 void Inventory::StartTimer() {
@@ -36,7 +52,8 @@ void Inventory::StartTimer() {
 }
 
 int Inventory::DrawYield(int minDraw, int maxDraw, int extra, int multiplierLevel) {
-  return (services.random.Range(minDraw, maxDraw) + extra) * (multiplierLevel + 1);
+  const int draw = services.random.Range(minDraw, maxDraw);
+  return WrapMul(Wrap(int64_t{draw} + extra), Wrap(int64_t{multiplierLevel} + 1));
 }
 
 void Inventory::DrawYields() {
@@ -57,7 +74,7 @@ void Inventory::addScrap() {
 }
 
 void Inventory::OnTap() {
-  const float t = static_cast<float>(upgrades->TapUpgradeLevel() + 1);
+  const float t = static_cast<float>(Wrap(int64_t{upgrades->TapUpgradeLevel()} + 1));
   cooldown -= t;
   scrollingScore->runTapAnimation(t, floatTextLocationTransform);
 }
@@ -100,14 +117,17 @@ void Inventory::UpdateInventoryText() {
   if (smeltingBarsCanvas != nullptr && smeltingBarsCanvas->Drawing()) {
     const Upgrades& u = *upgrades;
     ShowAmount(copperBars, copperBarText, copperBarEndingText);
-    ShortItemAmountEnding(smeltMillberryBarText, millberryCopper,
-                          " / " + std::to_string(30 - u.CopperBarMaterialUpgradeLevel()));
+    ShortItemAmountEnding(
+        smeltMillberryBarText, millberryCopper,
+        " / " + std::to_string(Wrap(int64_t{30} - u.CopperBarMaterialUpgradeLevel())));
     ShowAmount(silverBars, silverBarText, silverBarEndingText);
-    ShortItemAmountEnding(smeltNuggetsBarText, silverNuggets,
-                          " / " + std::to_string(100 - u.SilverBarMaterialUpgradeLevel()));
+    ShortItemAmountEnding(
+        smeltNuggetsBarText, silverNuggets,
+        " / " + std::to_string(Wrap(int64_t{100} - u.SilverBarMaterialUpgradeLevel())));
     ShowAmount(goldBars, goldBarText, goldBarEndingText);
-    ShortItemAmountEnding(smeltPowderBarText, goldPowder,
-                          " / " + std::to_string(3500 - u.GoldBarMaterialUpgradeLevel()));
+    ShortItemAmountEnding(
+        smeltPowderBarText, goldPowder,
+        " / " + std::to_string(Wrap(int64_t{3500} - u.GoldBarMaterialUpgradeLevel())));
   }
 }
 

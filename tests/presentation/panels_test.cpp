@@ -95,7 +95,7 @@ TEST(Panels, EveryShowAndHideCommandSwitchesItsPanel) {
   }
 }
 
-TEST(Panels, StartUpHidesEveryPanelButTheOfflineLoginAndTheTutorial) {
+TEST(Panels, StartUpHidesEveryPanelButTheOfflineLogin) {
   TestScene t;
   for (const PanelCase& c : kPanels) {
     if (Element* panel = t.inventory().*c.field) {
@@ -111,8 +111,9 @@ TEST(Panels, StartUpHidesEveryPanelButTheOfflineLoginAndTheTutorial) {
     if (panel == nullptr) {
       continue;
     }
-    const bool leftAlone = std::string(c.stem) == "OfflineEarningsLoginCanvas" ||
-                           std::string(c.stem) == "TutorialCanvas";
+    // The load decides about the login panel; the tutorial panel is hidden too, and only the
+    // tutorial shows it again when it is due.
+    const bool leftAlone = std::string(c.stem) == "OfflineEarningsLoginCanvas";
     EXPECT_EQ(Showing(*panel, c.kind), leftAlone);
   }
   EXPECT_FALSE(t.inventory().exitCanvasBool);

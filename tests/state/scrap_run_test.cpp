@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "support/test_scene.h"
 #include "upgrades/upgrades.h"
 
@@ -80,10 +83,69 @@ TEST(ScrapRun, StartUpDrawsRatesWithoutTouchingTheStock) {
 TEST(ScrapRun, StockLabelsUseSuffixesAndHiddenPanelsAreLeftAlone) {
   TestScene t;
   t.RunFrames(1);
-  t.inventory().ElectricalWires(12345);
-  t.inventory().UpdateInventoryText();
+  Inventory& inv = t.inventory();
+  inv.ElectricalWires(12345);
+  inv.MillberryCopper(20000);
+  inv.CopperBars(7);
+  const char* hiddenLabels[] = {"millberryCopperText",   "processWiresText", "copperBarText",
+                                "smeltMillberryBarText", "wiresSellText",    "copperBarsSellText"};
+  for (const char* name : hiddenLabels) {
+    t.element(name).SetText("stale");
+  }
+  inv.UpdateInventoryText();
   EXPECT_EQ(t.element("electricalWiresText").Text(), "12.3");
   EXPECT_EQ(t.element("electricalWireEndingText").Text(), "Thousand");
+  for (const char* name : hiddenLabels) {
+    EXPECT_EQ(t.element(name).Text(), "stale") << name;
+  }
+
+  // Showing panels brings their labels in: stock, stock against need, and the sell-panel stock.
+  inv.processingCanvas->SetDrawing(true);
+  inv.smeltingBarsCanvas->SetDrawing(true);
+  inv.sellWiresCanvas->SetDrawing(true);
+  t.scene().upgrades.CopperBarMaterialUpgradeLevel(29);
+  inv.UpdateInventoryText();
+  EXPECT_EQ(t.element("millberryCopperText").Text(), "20");
+  EXPECT_EQ(t.element("millberryEndingText").Text(), "Thousand");
+  EXPECT_EQ(t.element("processWiresText").Text(), "12.3K / 1");
+  EXPECT_EQ(t.element("copperBarText").Text(), "7");
+  EXPECT_EQ(t.element("smeltMillberryBarText").Text(), "20K / 1");
+  EXPECT_EQ(t.element("smeltNuggetsBarText").Text(), "0 / 100");
+  EXPECT_EQ(t.element("smeltPowderBarText").Text(), "0 / 3500");
+  EXPECT_EQ(t.element("wiresSellText").Text(), "x  12,345 <size=15></size>");
+  EXPECT_EQ(t.element("copperBarsSellText").Text(), "stale");  // its panel is still hidden
+}
+
+// Levels are loaded from the save as they are; a damaged file can hold any 32-bit value, and the
+// integer formulas then wrap around instead of overflowing.
+TEST(ScrapRun, LevelsAtTheIntegerLimitsWrapAround) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  TestScene t;
+  t.RunFrames(1);
+  Upgrades& u = t.scene().upgrades;
+  u.WireUpgradeLevel(kMax);           // draw 5..8 + max wraps to min + 4 .. min + 7
+  u.SwitchesFoundUpgradeLevel(kMax);  // times (max + 1) = times min
+  u.ChipsUpgradeLevel(kMin);
+  u.ChipsFoundUpgradeLevel(-1);  // times 0
+  t.inventory().addScrap();
+  const int w = t.inventory().ElectricalWireValue();
+  EXPECT_GE(w, kMin + 4);
+  EXPECT_LE(w, kMin + 7);
+  // An odd draw times min wraps to min, an even one to 0.
+  const int s = t.inventory().SwitchesValue();
+  EXPECT_TRUE(s == kMin || s == 0) << s;
+  EXPECT_EQ(t.inventory().ComputerChipsValue(), 0);
+
+  u.TapUpgradeLevel(kMax);
+  const float before = t.inventory().cooldown;
+  t.inventory().OnTap();
+  EXPECT_FLOAT_EQ(t.inventory().cooldown, before - static_cast<float>(kMin));
+
+  u.GoldBarMaterialUpgradeLevel(kMin);
+  t.inventory().smeltingBarsCanvas->SetDrawing(true);
+  t.inventory().UpdateInventoryText();
+  EXPECT_EQ(t.element("smeltPowderBarText").Text(), "0 / " + std::to_string(kMin + 3500));
 }
 
 TEST(Inventory, SecretUpgradeLevelNeverLowersAndHealsFromItsBackup) {
