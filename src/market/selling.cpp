@@ -46,17 +46,15 @@ void Money::SellMultiple(ItemKind kind) {
   // opening, and a refresh that finds 10,000 or fewer units keeps the previous amount. Selling
   // more than is left would leave a negative stock paid in cash, so the sale is limited to the
   // stock, and an empty stock sells nothing at all.
-  if (!(stock > 0)) {
-    return;
-  }
   const double amount = std::min(sellMultipleItemAmount, stock);
-  if (!(amount > 0)) {
-    return;
+  if (stock > 0 && amount > 0) {
+    stock -= amount;
+    inventory->UpdateInventoryText();
+    balance += this->*f.value * amount;
+    UpdateBalanceText();
   }
-  stock -= amount;
-  inventory->UpdateInventoryText();
-  balance += this->*f.value * amount;
-  UpdateBalanceText();
+  // Also after a sale that found nothing to sell: a scrap item's button offered at an earlier
+  // set-up would otherwise stay up over an empty stock.
   inventory->SellMultipleButtonShow(kind);
 }
 

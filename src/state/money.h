@@ -119,7 +119,8 @@ class Money {
   // of the kind off and clears its sell bar.
   void SellSingle(ItemKind kind);
   // The amount of the kind's last set-up, limited to the stock at the moment of the sale; nothing
-  // happens when the stock is 0 or less. Metals, coins and bars refresh the set-up first.
+  // is sold when the stock is 0 or less. Metals, coins and bars refresh the set-up first; every
+  // kind refreshes it afterwards.
   void SellMultiple(ItemKind kind);
   // Offers the sell-many button (active, caption "Sell <amount>") and records the amount when it
   // is above 10,000; otherwise hides the button and keeps the recorded amount.

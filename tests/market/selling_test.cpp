@@ -338,6 +338,21 @@ TEST(SellMultiple, IsLimitedToTheStockAtTheSale) {
   }
 }
 
+TEST(SellMultiple, ASaleThatFindsNothingStillTakesTheButtonDown) {
+  for (const SaleNames& s : {kSales[0], kSales[5]}) {
+    SCOPED_TRACE(s.many);
+    Market m;
+    m.Stock(s.kind) = 20000;
+    m.Run(s.setUp);
+    ASSERT_TRUE(m.ManyButton(s.kind).ActiveSelf());
+    m.Stock(s.kind) = 0;  // processed or sold automatically since the panel opened
+    m.Run(s.many);
+    EXPECT_EQ(m.Stock(s.kind), 0);
+    EXPECT_EQ(m.t.money().Balance(), 0);
+    EXPECT_FALSE(m.ManyButton(s.kind).ActiveSelf());
+  }
+}
+
 TEST(SellMultiple, WithoutAnySetUpSellsNothing) {
   Market m;
   m.t.inventory().Switches(500);
