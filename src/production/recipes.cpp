@@ -13,10 +13,20 @@ int One(const Upgrades&) {
   return 1;
 }
 
-// Coin gains multiply two 32-bit levels; the product wraps like 32-bit arithmetic instead of
-// overflowing into undefined behaviour.
+// Gains and needs are 32-bit integer arithmetic on levels, and a level read from a damaged save
+// can be anywhere in the int range: sums, differences and products wrap like 32-bit arithmetic
+// instead of overflowing into undefined behaviour.
+int Wrap(int64_t value) {
+  return static_cast<int32_t>(value);
+}
+int Plus(int a, int b) {
+  return Wrap(static_cast<int64_t>(a) + b);
+}
+int Minus(int a, int b) {
+  return Wrap(static_cast<int64_t>(a) - b);
+}
 int Times(int a, int b) {
-  return static_cast<int32_t>(static_cast<int64_t>(a) * static_cast<int64_t>(b));
+  return Wrap(static_cast<int64_t>(a) * static_cast<int64_t>(b));
 }
 
 using W = Workarea;
@@ -37,7 +47,7 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        &Upgrades::wireProcessCostUpgradeCostReduction,
        1,
        {{{&I::millberryCopper,
-          [](const Upgrades& u, const Inventory&) { return u.millberryUpgradeLevel + 8; },
+          [](const Upgrades& u, const Inventory&) { return Plus(u.millberryUpgradeLevel, 8); },
           &W::millberryCopperText}}},
        &W::processWiresButton,
        &W::autoProcessWiresBool,
@@ -54,10 +64,10 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        &Upgrades::switchesProcessCostUpgradeCostReduction,
        2,
        {{{&I::millberryCopper,
-          [](const Upgrades& u, const Inventory&) { return u.millberryUpgradeLevel + 4; },
+          [](const Upgrades& u, const Inventory&) { return Plus(u.millberryUpgradeLevel, 4); },
           &W::secondaryMillberryLocationText},
          {&I::silverNuggets,
-          [](const Upgrades& u, const Inventory&) { return u.nuggetsUpgradeLevel + 3; },
+          [](const Upgrades& u, const Inventory&) { return Plus(u.nuggetsUpgradeLevel, 3); },
           &W::silverNuggetsText}}},
        &W::processWiresButton,
        &W::autoProcessSwitchesBool,
@@ -74,10 +84,10 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        &Upgrades::chipsProcessCostUpgradeCostReduction,
        2,
        {{{&I::silverNuggets,
-          [](const Upgrades& u, const Inventory&) { return u.nuggetsUpgradeLevel + 3; },
+          [](const Upgrades& u, const Inventory&) { return Plus(u.nuggetsUpgradeLevel, 3); },
           &W::secondaryNuggetsLocationText},
          {&I::goldPowder,
-          [](const Upgrades& u, const Inventory&) { return u.powderUpgradeLevel + 1; },
+          [](const Upgrades& u, const Inventory&) { return Plus(u.powderUpgradeLevel, 1); },
           &W::goldPowderText}}},
        &W::processWiresButton,
        &W::autoProcessChipsBool,
@@ -95,7 +105,7 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        1,
        {{{&I::copperCoins,
           [](const Upgrades& u, const Inventory& i) {
-            return Times(i.SecretUpgradeLevel(), u.copperCoinUpgradeLevel + 1);
+            return Times(i.SecretUpgradeLevel(), Plus(u.copperCoinUpgradeLevel, 1));
           },
           &W::copperCoinText}}},
        &W::smeltCopperCoinButton,
@@ -114,7 +124,7 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        1,
        {{{&I::silverCoins,
           [](const Upgrades& u, const Inventory& i) {
-            return Times(i.SecretUpgradeLevel(), u.silverCoinUpgradeLevel + 1);
+            return Times(i.SecretUpgradeLevel(), Plus(u.silverCoinUpgradeLevel, 1));
           },
           &W::silverCoinText}}},
        &W::smeltCopperCoinButton,
@@ -133,7 +143,7 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        1,
        {{{&I::goldCoins,
           [](const Upgrades& u, const Inventory& i) {
-            return Times(i.SecretUpgradeLevel(), u.goldCoinUpgradeLevel + 1);
+            return Times(i.SecretUpgradeLevel(), Plus(u.goldCoinUpgradeLevel, 1));
           },
           &W::goldCoinText}}},
        &W::smeltCopperCoinButton,
@@ -144,14 +154,14 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        "SmeltMillberryBar",
        "AutoSmeltMillberryBar",
        &I::millberryCopper,
-       [](const Upgrades& u) { return 30 - u.copperBarMaterialUpgradeLevel; },
+       [](const Upgrades& u) { return Minus(30, u.copperBarMaterialUpgradeLevel); },
        false,
        48,
        1,
        &Upgrades::millberryBarCostUpgradeCostReduction,
        1,
        {{{&I::copperBars,
-          [](const Upgrades& u, const Inventory&) { return u.copperBarUpgradeLevel + 1; },
+          [](const Upgrades& u, const Inventory&) { return Plus(u.copperBarUpgradeLevel, 1); },
           &W::copperBarText}}},
        &W::smeltCopperBarButton,
        &W::autoSmeltMillberryBarBool,
@@ -161,14 +171,14 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        "SmeltNuggetsBar",
        "AutoSmeltNuggetsBar",
        &I::silverNuggets,
-       [](const Upgrades& u) { return 100 - u.silverBarMaterialUpgradeLevel; },
+       [](const Upgrades& u) { return Minus(100, u.silverBarMaterialUpgradeLevel); },
        false,
        72,
        0,
        &Upgrades::nuggetsBarCostUpgradeCostReduction,
        1,
        {{{&I::silverBars,
-          [](const Upgrades& u, const Inventory&) { return u.silverBarUpgradeLevel + 1; },
+          [](const Upgrades& u, const Inventory&) { return Plus(u.silverBarUpgradeLevel, 1); },
           &W::silverBarText}}},
        &W::smeltCopperBarButton,
        &W::autoSmeltNuggetsBarBool,
@@ -178,14 +188,14 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        "SmeltPowderBar",
        "AutoSmeltPowderBar",
        &I::goldPowder,
-       [](const Upgrades& u) { return 3500 - u.goldBarMaterialUpgradeLevel; },
+       [](const Upgrades& u) { return Minus(3500, u.goldBarMaterialUpgradeLevel); },
        false,
        280,
        0,
        &Upgrades::powderBarCostUpgradeCostReduction,
        1,
        {{{&I::goldBars,
-          [](const Upgrades& u, const Inventory&) { return u.goldBarUpgradeLevel + 1; },
+          [](const Upgrades& u, const Inventory&) { return Plus(u.goldBarUpgradeLevel, 1); },
           &W::goldBarText}}},
        &W::smeltCopperBarButton,
        &W::autoSmeltPowderBarBool,

@@ -167,6 +167,38 @@ TEST(Recipes, GainsAndNeedsFollowTheLevelsOfTheMoment) {
   EXPECT_EQ(p.inv().CopperBars(), 1);
 }
 
+// A damaged save can bring back a level anywhere in the int range. Gains and needs are 32-bit
+// arithmetic on the levels and wrap as such (the sanitizer build fails on an overflow).
+TEST(Recipes, LevelsAtTheEndsOfTheIntRangeWrapLikeThirtyTwoBitArithmetic) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  Production p;
+  p.money().Balance(1e6);
+
+  p.upgrades().MillberryUpgradeLevel(kMax);
+  p.inv().ElectricalWires(1);
+  p.Run("Workarea.ProcessWires");
+  EXPECT_EQ(p.inv().MillberryCopper(), static_cast<double>(kMin) + 7);
+
+  p.upgrades().CopperCoinUpgradeLevel(kMax);
+  p.inv().MillberryCopper(3);
+  p.Run("Workarea.SmeltMillberryCoin");
+  EXPECT_EQ(p.inv().CopperCoins(), static_cast<double>(kMin));
+
+  p.upgrades().GoldBarUpgradeLevel(kMax);
+  p.upgrades().GoldBarMaterialUpgradeLevel(3499);
+  p.inv().GoldPowder(1);
+  p.Run("Workarea.SmeltPowderBar");
+  EXPECT_EQ(p.inv().GoldPowder(), 0);
+  EXPECT_EQ(p.inv().GoldBars(), static_cast<double>(kMin));
+
+  // 30 - INT_MIN wraps to INT_MIN + 30: a need below zero, met by any stock.
+  p.upgrades().CopperBarMaterialUpgradeLevel(kMin);
+  p.inv().MillberryCopper(0);
+  p.Run("Workarea.SmeltMillberryBar");
+  EXPECT_EQ(p.inv().MillberryCopper(), -(static_cast<double>(kMin) + 30));
+}
+
 // The cash test: balances around the 0.5 fee of processing a wire.
 struct CashCase {
   const char* what;
