@@ -59,34 +59,42 @@ struct Toggle {
   float interval;
 };
 
+// The three sell-time lines set apart, so each kind shows which one it waits.
+constexpr float kMetalsInterval = 2.0f;
+constexpr float kCoinsInterval = 2.5f;
+constexpr float kBarsInterval = 3.0f;
+
 const Toggle kToggles[] = {
     {ItemKind::ElectricalWires, "Money.AutoSellWiresButton", "wiresAutoButton", "", 1.0f},
     {ItemKind::Switches, "Money.AutoSellSwitchesButton", "switchesAutoButton", "", 1.0f},
     {ItemKind::ComputerChips, "Money.AutoSellChipsButton", "chipsAutoButton", "", 1.0f},
     {ItemKind::MillberryCopper, "Money.AutoSellMillberryButton", "millberryAutoButton",
-     "AutoSellMillberry", 3.5f},
+     "AutoSellMillberry", kMetalsInterval},
     {ItemKind::SilverNuggets, "Money.AutoSellNuggetsButton", "nuggetsAutoButton", "AutoSellNuggets",
-     3.5f},
+     kMetalsInterval},
     {ItemKind::GoldPowder, "Money.AutoSellPowderButton", "powderAutoButton", "AutoSellPowder",
-     3.5f},
+     kMetalsInterval},
     {ItemKind::CopperCoins, "Money.AutoSellCopperCoinsButton", "copperCoinsAutoButton",
-     "AutoSellCopperCoins", 3.5f},
+     "AutoSellCopperCoins", kCoinsInterval},
     {ItemKind::SilverCoins, "Money.AutoSellSilverCoinsButton", "silverCoinsAutoButton",
-     "AutoSellSilverCoins", 3.5f},
+     "AutoSellSilverCoins", kCoinsInterval},
     {ItemKind::GoldCoins, "Money.AutoSellGoldCoinsButton", "goldCoinsAutoButton",
-     "AutoSellGoldCoins", 3.5f},
+     "AutoSellGoldCoins", kCoinsInterval},
     {ItemKind::CopperBars, "Money.AutoSellCopperBarsButton", "copperBarsAutoButton",
-     "AutoSellCopperBars", 3.5f},
+     "AutoSellCopperBars", kBarsInterval},
     {ItemKind::SilverBars, "Money.AutoSellSilverBarsButton", "silverBarsAutoButton",
-     "AutoSellSilverBars", 3.5f},
+     "AutoSellSilverBars", kBarsInterval},
     {ItemKind::GoldBars, "Money.AutoSellGoldBarsButton", "goldBarsAutoButton", "AutoSellGoldBars",
-     3.5f},
+     kBarsInterval},
 };
 
-TEST(AutoSelling, EveryToggleSellsAtOnceThenOncePerIntervalUntilSwitchedOff) {
+TEST(AutoSelling, EveryToggleSellsAtOnceThenOncePerIntervalOfItsLineUntilSwitchedOff) {
   for (const Toggle& c : kToggles) {
     SCOPED_TRACE(c.command);
     Seller s;
+    Upgrades::ProcessedSellTimeUpgradeCurrentTime(kMetalsInterval);
+    Upgrades::CoinsSellTimeUpgradeCurrentTime(kCoinsInterval);
+    Upgrades::BarsSellTimeUpgradeCurrentTime(kBarsInterval);
     s.Stock(c.kind) = 100;
     const double value = s.t.money().Value(c.kind);
     Button& button = s.t.element(c.button);

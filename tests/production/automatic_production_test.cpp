@@ -20,27 +20,30 @@ struct Toggle {
   const char* button;
   ItemKind input;
   double perRun;
+  float* interval;  // the recipe's class-wide current time
 };
 
 const Toggle kToggles[] = {
     {Recipe::ProcessWires, "Workarea.AutoProcessWiresButton", "autoProcessWiresButton",
-     ItemKind::ElectricalWires, 1},
+     ItemKind::ElectricalWires, 1, &Upgrades::wireProcessTimeUpgradeCurrentTime},
     {Recipe::ProcessSwitches, "Workarea.AutoProcessSwitchesButton", "autoProcessSwitchesButton",
-     ItemKind::Switches, 1},
+     ItemKind::Switches, 1, &Upgrades::switchesProcessTimeUpgradeCurrentTime},
     {Recipe::ProcessChips, "Workarea.AutoProcessChipsButton", "autoProcessChipsButton",
-     ItemKind::ComputerChips, 1},
+     ItemKind::ComputerChips, 1, &Upgrades::chipsProcessTimeUpgradeCurrentTime},
     {Recipe::SmeltMillberryCoin, "Workarea.AutoSmeltMillberryCoinButton",
-     "autoSmeltMillberryCoinButton", ItemKind::MillberryCopper, 3},
+     "autoSmeltMillberryCoinButton", ItemKind::MillberryCopper, 3,
+     &Upgrades::millberryCoinSmeltTimeUpgradeCurrentTime},
     {Recipe::SmeltNuggetsCoin, "Workarea.AutoSmeltNuggetsCoinButton", "autoSmeltNuggetsCoinButton",
-     ItemKind::SilverNuggets, 10},
+     ItemKind::SilverNuggets, 10, &Upgrades::nuggetsCoinSmeltTimeUpgradeCurrentTime},
     {Recipe::SmeltPowderCoin, "Workarea.AutoSmeltPowderCoinButton", "autoSmeltPowderCoinButton",
-     ItemKind::GoldPowder, 350},
+     ItemKind::GoldPowder, 350, &Upgrades::powderCoinSmeltTimeUpgradeCurrentTime},
     {Recipe::SmeltMillberryBar, "Workarea.AutoSmeltMillberryBarButton",
-     "autoSmeltMillberryBarButton", ItemKind::MillberryCopper, 30},
+     "autoSmeltMillberryBarButton", ItemKind::MillberryCopper, 30,
+     &Upgrades::millberryBarSmeltTimeUpgradeCurrentTime},
     {Recipe::SmeltNuggetsBar, "Workarea.AutoSmeltNuggetsBarButton", "autoSmeltNuggetsBarButton",
-     ItemKind::SilverNuggets, 100},
+     ItemKind::SilverNuggets, 100, &Upgrades::nuggetsBarSmeltTimeUpgradeCurrentTime},
     {Recipe::SmeltPowderBar, "Workarea.AutoSmeltPowderBarButton", "autoSmeltPowderBarButton",
-     ItemKind::GoldPowder, 3500},
+     ItemKind::GoldPowder, 3500, &Upgrades::powderBarSmeltTimeUpgradeCurrentTime},
 };
 
 // Frame by frame, the clock times at which the input stock dropped.
@@ -69,10 +72,15 @@ float FirstFrameAfter(float start, float interval) {
   }
 }
 
-TEST(AutomaticProduction, EveryToggleRunsAtOnceThenOncePerInterval) {
+TEST(AutomaticProduction, EveryToggleRunsAtOnceThenOncePerIntervalOfItsOwnTimeLine) {
   for (const Toggle& c : kToggles) {
     SCOPED_TRACE(c.command);
     Production p;
+    // Each recipe waits its own current time: all nine differ here (3.0 s to 3.4 s).
+    for (const Toggle& other : kToggles) {
+      *other.interval = 3.0f + 0.05f * static_cast<float>(Index(other.recipe));
+    }
+    const float interval = *c.interval;
     p.inv().Stock(c.input) = c.perRun * 100;
     p.money().Balance(1e6);
     Button& button = p.t.element(c.button);
@@ -86,8 +94,8 @@ TEST(AutomaticProduction, EveryToggleRunsAtOnceThenOncePerInterval) {
 
     const std::vector<float> times = RunTimes(p, c.input, 7.2);
     ASSERT_EQ(times.size(), 2u);
-    EXPECT_EQ(times[0], FirstFrameAfter(start, 3.5f));
-    EXPECT_EQ(times[1], FirstFrameAfter(times[0], 3.5f));
+    EXPECT_EQ(times[0], FirstFrameAfter(start, interval));
+    EXPECT_EQ(times[1], FirstFrameAfter(times[0], interval));
 
     // Off: no further run, the bar empty at once, the button white at the bar's next refresh.
     p.Run(c.command, &button);
