@@ -123,6 +123,61 @@ TEST(ProductionBar, FillsOverTheIntervalAndStartsAgain) {
   EXPECT_EQ(b.millberryProgressBarOutsideOutlineImage->Fill(), 1.0f);
 }
 
+// Every bar fills over its own class-wide interval: with the twelve current times set apart, each
+// bar is half full at half of its own interval.
+TEST(ProductionBar, EveryBarFillsOverItsOwnInterval) {
+  struct Case {
+    BarRow row;
+    bool sell;
+    const char* command;
+    const char* button;
+    float* interval;
+  };
+  const Case cases[] = {
+      {BarRow::Millberry, false, "Workarea.AutoProcessWiresButton", "autoProcessWiresButton",
+       &Upgrades::wireProcessTimeUpgradeCurrentTime},
+      {BarRow::Nuggets, false, "Workarea.AutoProcessSwitchesButton", "autoProcessSwitchesButton",
+       &Upgrades::switchesProcessTimeUpgradeCurrentTime},
+      {BarRow::Powder, false, "Workarea.AutoProcessChipsButton", "autoProcessChipsButton",
+       &Upgrades::chipsProcessTimeUpgradeCurrentTime},
+      {BarRow::MillberryCoin, false, "Workarea.AutoSmeltMillberryCoinButton",
+       "autoSmeltMillberryCoinButton", &Upgrades::millberryCoinSmeltTimeUpgradeCurrentTime},
+      {BarRow::NuggetsCoin, false, "Workarea.AutoSmeltNuggetsCoinButton",
+       "autoSmeltNuggetsCoinButton", &Upgrades::nuggetsCoinSmeltTimeUpgradeCurrentTime},
+      {BarRow::PowderCoin, false, "Workarea.AutoSmeltPowderCoinButton", "autoSmeltPowderCoinButton",
+       &Upgrades::powderCoinSmeltTimeUpgradeCurrentTime},
+      {BarRow::MillberryBar, false, "Workarea.AutoSmeltMillberryBarButton",
+       "autoSmeltMillberryBarButton", &Upgrades::millberryBarSmeltTimeUpgradeCurrentTime},
+      {BarRow::NuggetsBar, false, "Workarea.AutoSmeltNuggetsBarButton", "autoSmeltNuggetsBarButton",
+       &Upgrades::nuggetsBarSmeltTimeUpgradeCurrentTime},
+      {BarRow::PowderBar, false, "Workarea.AutoSmeltPowderBarButton", "autoSmeltPowderBarButton",
+       &Upgrades::powderBarSmeltTimeUpgradeCurrentTime},
+      {BarRow::Millberry, true, "Money.AutoSellMillberryButton", "millberryAutoButton",
+       &Upgrades::processedSellTimeUpgradeCurrentTime},
+      {BarRow::PowderCoin, true, "Money.AutoSellGoldCoinsButton", "goldCoinsAutoButton",
+       &Upgrades::coinsSellTimeUpgradeCurrentTime},
+      {BarRow::NuggetsBar, true, "Money.AutoSellSilverBarsButton", "silverBarsAutoButton",
+       &Upgrades::barsSellTimeUpgradeCurrentTime},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Production p;
+    for (const Case& other : cases) {
+      *other.interval = 1.0f + 0.25f * static_cast<float>(&other - cases);
+    }
+    for (ItemKind kind : kAllItemKinds) {
+      p.inv().Stock(kind) = 1e6;
+    }
+    p.money().Balance(1e9);
+    p.Run(c.command, &p.t.element(c.button));
+    const float interval = *c.interval;
+    p.t.RunSeconds(interval / 2);
+    const BarRowImages& r = p.row(c.row);
+    Image* fill = p.bars().*(c.sell ? r.sellInside : r.inside);
+    EXPECT_NEAR(fill->Fill(), 0.5f, 0.03f / interval + 0.02f);
+  }
+}
+
 TEST(ProductionBar, AShorterIntervalShowsFromTheNextRefresh) {
   Production p;
   p.inv().ElectricalWires(100);
