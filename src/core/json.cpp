@@ -111,14 +111,16 @@ void JsonWriter::String(std::string_view text) {
   out_.push_back('"');
 }
 
-void JsonWriter::Int(int64_t value) {
-  BeforeValue();
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out_.append(buffer, result.ptr);
-}
-
 namespace {
+
+// Appends the number's text. Without a format argument to_chars gives the shortest text that
+// reads back as exactly the same value, for floating-point types too.
+template <typename Number>
+void AppendNumber(std::string& out, Number value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
 
 // Non-finite values have no JSON number form; returns the string used for them instead.
 std::string_view NonFiniteName(double value) {
@@ -129,27 +131,23 @@ std::string_view NonFiniteName(double value) {
 
 }  // namespace
 
-void JsonWriter::Double(double value) {
-  if (!std::isfinite(value)) {
-    String(NonFiniteName(value));
-    return;
-  }
+void JsonWriter::Int(int64_t value) {
   BeforeValue();
-  // Without a format argument to_chars gives the shortest text that round-trips exactly.
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out_.append(buffer, result.ptr);
+  AppendNumber(out_, value);
+}
+
+void JsonWriter::Double(double value) {
+  if (!std::isfinite(value))
+    return String(NonFiniteName(value));
+  BeforeValue();
+  AppendNumber(out_, value);
 }
 
 void JsonWriter::Float(float value) {
-  if (!std::isfinite(value)) {
-    String(NonFiniteName(value));
-    return;
-  }
+  if (!std::isfinite(value))
+    return String(NonFiniteName(value));
   BeforeValue();
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out_.append(buffer, result.ptr);
+  AppendNumber(out_, value);
 }
 
 void JsonWriter::Bool(bool value) {
@@ -244,6 +242,16 @@ std::optional<Real> NonFiniteFromString(const std::string& text) {
   return std::nullopt;
 }
 
+// A number's value, or a non-finite value from the string the writer puts in its place.
+template <typename Real>
+std::optional<Real> RealOf(const JsonValue& value) {
+  if (value.type == JsonType::kString)
+    return NonFiniteFromString<Real>(value.text);
+  if (value.type != JsonType::kNumber)
+    return std::nullopt;
+  return ParseRealText<Real>(value.text);
+}
+
 }  // namespace
 
 std::optional<int32_t> JsonValue::AsInt32() const {
@@ -265,19 +273,11 @@ std::optional<uint64_t> JsonValue::AsUint64() const {
 }
 
 std::optional<double> JsonValue::AsDouble() const {
-  if (type == JsonType::kString)
-    return NonFiniteFromString<double>(text);
-  if (type != JsonType::kNumber)
-    return std::nullopt;
-  return ParseRealText<double>(text);
+  return RealOf<double>(*this);
 }
 
 std::optional<float> JsonValue::AsFloat() const {
-  if (type == JsonType::kString)
-    return NonFiniteFromString<float>(text);
-  if (type != JsonType::kNumber)
-    return std::nullopt;
-  return ParseRealText<float>(text);
+  return RealOf<float>(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -417,47 +417,62 @@ class Parser {
     }
   }
 
-  bool ParseObject(JsonValue& out, size_t depth) {
+  // An object or an array from its opening bracket: `item()` parses one member or item, and the
+  // items are separated by commas up to `close`. `what` names the container in messages.
+  template <typename ParseItem>
+  bool ParseContainer(JsonValue& out, size_t depth, JsonType type, char close,
+                      std::string_view what, ParseItem item) {
     if (depth > limits_.max_depth)
       return Fail("nesting too deep");
-    out.type = JsonType::kObject;
-    ++pos_;  // '{'
+    out.type = type;
+    ++pos_;  // the opening bracket
     SkipSpace();
-    if (!AtEnd() && Peek() == '}') {
+    if (!AtEnd() && Peek() == close) {
       ++pos_;
       return true;
     }
     while (true) {
       SkipSpace();
-      if (AtEnd() || Peek() != '"')
-        return Fail("expected a string key");
-      const size_t key_offset = pos_;
-      JsonMember member;
-      if (!ParseString(member.key))
+      if (!item())
         return false;
-      SkipSpace();
-      if (AtEnd() || Peek() != ':')
-        return Fail("expected ':' after the key");
-      ++pos_;
-      SkipSpace();
-      if (!ParseValue(member.value, depth))
-        return false;
-      out.members.push_back(std::move(member));
-      key_offsets_.push_back(key_offset);
       SkipSpace();
       if (AtEnd())
-        return Fail("unexpected end of input in an object");
+        return Fail("unexpected end of input in " + std::string(what));
       if (Peek() == ',') {
         ++pos_;
         continue;
       }
-      if (Peek() == '}') {
+      if (Peek() == close) {
         ++pos_;
-        break;
+        return true;
       }
-      return Fail("expected ',' or '}' in an object");
+      return Fail("expected ',' or '" + std::string(1, close) + "' in " + std::string(what));
     }
-    return CheckUniqueKeys(out);
+  }
+
+  bool ParseObject(JsonValue& out, size_t depth) {
+    return ParseContainer(out, depth, JsonType::kObject, '}', "an object",
+                          [&] { return ParseMember(out, depth); }) &&
+           CheckUniqueKeys(out);
+  }
+
+  bool ParseMember(JsonValue& object, size_t depth) {
+    if (AtEnd() || Peek() != '"')
+      return Fail("expected a string key");
+    const size_t key_offset = pos_;
+    JsonMember member;
+    if (!ParseString(member.key))
+      return false;
+    SkipSpace();
+    if (AtEnd() || Peek() != ':')
+      return Fail("expected ':' after the key");
+    ++pos_;
+    SkipSpace();
+    if (!ParseValue(member.value, depth))
+      return false;
+    object.members.push_back(std::move(member));
+    key_offsets_.push_back(key_offset);
+    return true;
   }
 
   // Sorting an index keeps the duplicate check O(n log n) on large objects.
@@ -487,34 +502,13 @@ class Parser {
   }
 
   bool ParseArray(JsonValue& out, size_t depth) {
-    if (depth > limits_.max_depth)
-      return Fail("nesting too deep");
-    out.type = JsonType::kArray;
-    ++pos_;  // '['
-    SkipSpace();
-    if (!AtEnd() && Peek() == ']') {
-      ++pos_;
-      return true;
-    }
-    while (true) {
-      SkipSpace();
+    return ParseContainer(out, depth, JsonType::kArray, ']', "an array", [&] {
       JsonValue item;
       if (!ParseValue(item, depth))
         return false;
       out.items.push_back(std::move(item));
-      SkipSpace();
-      if (AtEnd())
-        return Fail("unexpected end of input in an array");
-      if (Peek() == ',') {
-        ++pos_;
-        continue;
-      }
-      if (Peek() == ']') {
-        ++pos_;
-        return true;
-      }
-      return Fail("expected ',' or ']' in an array");
-    }
+      return true;
+    });
   }
 
   bool Digits() {

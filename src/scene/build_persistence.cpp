@@ -9,6 +9,17 @@ namespace ss {
 
 namespace {
 
+// A panel with its title, its close control and a paragraph under them; the element names follow
+// the panel's: "<name>Title", "<name>CloseButton", "<name>Text".
+Canvas& ClosablePanel(SceneBuilder& builder, const std::string& name, std::string title,
+                      std::string text, Element::Command close) {
+  Canvas& panel = builder.Panel(name, nullptr, "panel");
+  builder.Text(name + "Title", &panel, "panel-title", std::move(title));
+  builder.Btn(name + "CloseButton", &panel, "btn-close", "Close").OnClick(std::move(close));
+  builder.Text(name + "Text", &panel, "panel-text", std::move(text));
+  return panel;
+}
+
 void BuildWelcomePanel(Scene& scene, SceneBuilder& builder) {
   Inventory& inv = scene.inventory;
   SaveLoad& saveLoad = scene.saveLoad;
@@ -27,15 +38,12 @@ void BuildWelcomePanel(Scene& scene, SceneBuilder& builder) {
 
 void BuildAllowancePanel(Scene& scene, SceneBuilder& builder) {
   Inventory& inv = scene.inventory;
-  Canvas& panel = builder.Panel("offlineEarningsCanvas", nullptr, "panel");
+  Canvas& panel =
+      ClosablePanel(builder, "offlineEarningsCanvas", "Offline Earnings",
+                    "While you are away you earn one Scrap Run a minute and a share "
+                    "of your net worth in cash, for as long as your offline time lasts.",
+                    [&inv] { inv.OfflineEarningsCanvasHide(); });
   inv.offlineEarningsCanvas = &panel;
-  builder.Text("offlineEarningsCanvasTitle", &panel, "panel-title", "Offline Earnings");
-  builder.Btn("offlineEarningsCanvasCloseButton", &panel, "btn-close", "Close").OnClick([&inv] {
-    inv.OfflineEarningsCanvasHide();
-  });
-  builder.Text("offlineEarningsCanvasText", &panel, "panel-text",
-               "While you are away you earn one Scrap Run a minute and a share of your net "
-               "worth in cash, for as long as your offline time lasts.");
   Element& row = builder.Group("offlineHoursRow", &panel, "panel-row");
   builder.Text("offlineHoursRowName", &row, "text", "Offline time left");
   SS_LABEL(inv, offlineHoursInsideText, &row, "text-big price");
@@ -57,16 +65,12 @@ void BuildAllowancePanel(Scene& scene, SceneBuilder& builder) {
 
 void BuildSaveFilesPanel(Scene& scene, SceneBuilder& builder) {
   SaveLoad& saveLoad = scene.saveLoad;
-  Canvas& panel = builder.Panel("saveFilesCanvas", nullptr, "panel");
+  Canvas& panel = ClosablePanel(builder, "saveFilesCanvas", "Your Save",
+                                "The game saves itself every minute. You can also keep a copy of "
+                                "your game in a file, or load a game from such a file.",
+                                [&saveLoad] { saveLoad.SaveFilesCanvasHide(); });
   saveLoad.saveFilesCanvas = &panel;
   panel.SetDrawing(false);
-  builder.Text("saveFilesCanvasTitle", &panel, "panel-title", "Your Save");
-  builder.Btn("saveFilesCanvasCloseButton", &panel, "btn-close", "Close").OnClick([&saveLoad] {
-    saveLoad.SaveFilesCanvasHide();
-  });
-  builder.Text("saveFilesCanvasText", &panel, "panel-text",
-               "The game saves itself every minute. You can also keep a copy of your game in a "
-               "file, or load a game from such a file.");
   Element& row = builder.Group("debugTextRow", &panel, "panel-row");
   builder.Text("debugTextRowName", &row, "text-muted", "Loaded from");
   SS_LABEL(saveLoad, debugText, &row, "text");
