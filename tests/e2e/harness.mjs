@@ -1,7 +1,9 @@
 // Shared set-up of the browser tests and scripts: the page's server on a free port and Debian's
 // Chromium driven by playwright-core (no browser is ever downloaded).
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startServer } from '../../hosts/web/serve.mjs';
@@ -68,7 +70,96 @@ export async function openGame(browser, siteUrl, { viewport = PHONE, query = '',
   return { page, context, errors };
 }
 
+// For a test file: starts the site (and, unless `browser` is false, Chromium) before the file's
+// tests, then runs `ready(web)` for the file's own set-up, and closes both after the tests. The
+// returned object's `site` and `browser` are set once the tests run; `withGame([options,] body)`
+// opens a page of the game there (see below). The set-up is one hook because the test runner may
+// run a file's top-level hooks at the same time.
+export function useSite({ browser: wantBrowser = true, ready } = {}) {
+  const web = {
+    site: null,
+    browser: null,
+    withGame: (options, body) =>
+      body === undefined
+        ? withGame(web.browser, web.site.url, {}, options)
+        : withGame(web.browser, web.site.url, options, body),
+  };
+  before(async () => {
+    web.site = await startSite();
+    if (wantBrowser) web.browser = await launchBrowser();
+    await ready?.(web);
+  });
+  after(async () => {
+    // The browser first: its open connections would keep the server from closing.
+    await web.browser?.close();
+    await web.site?.close();
+  });
+  return web;
+}
+
+// Runs `body(page)` on a page of the game opened with `options` (as openGame), then checks that
+// the page logged no errors; the page's context is closed whatever happens.
+async function withGame(browser, siteUrl, options, body) {
+  const { page, context, errors } = await openGame(browser, siteUrl, options);
+  try {
+    await body(page);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+}
+
+// The element's node(s) in the page.
+export const el = (page, name) => page.locator(`[data-el="${name}"]`);
+
 // The text of the element's node, as the player sees it.
 export function textOf(page, name) {
-  return page.locator(`[data-el="${name}"]`).first().innerText();
+  return el(page, name).first().innerText();
+}
+
+// Every visible button inside the panel is at least 44 px each way; returns how many there are.
+export async function assertTouchTargets(page, panelName) {
+  const sizes = await el(page, panelName).evaluate((panel) =>
+    [...panel.querySelectorAll('[data-kind="button"]')]
+      .filter((b) => b.getClientRects().length > 0)
+      // Layout sizes: the panel's opening animation scales its box for a moment.
+      .map((b) => ({ name: b.dataset.el, width: b.offsetWidth, height: b.offsetHeight })),
+  );
+  assert.ok(sizes.length > 0, `${panelName} has buttons`);
+  for (const { name, width, height } of sizes) {
+    assert.ok(width >= 44 && height >= 44, `${name} is ${width}×${height}`);
+  }
+  return sizes.length;
+}
+
+// The Scrap Run countdown once it shows a whole number of seconds (it is empty for the first
+// frame).
+export async function countdown(page) {
+  const handle = await page.waitForFunction(() => {
+    const text = document.querySelector('[data-el="cooldownText"]')?.textContent ?? '';
+    return /^\d+$/.test(text) ? Number(text) : null;
+  });
+  return handle.jsonValue();
+}
+
+// Real pointer input at the middle of the Scrap Run control, without waiting for it to settle
+// between taps.
+export async function tapScrapRun(page, times) {
+  const box = await el(page, 'scrapRunButton').boundingBox();
+  for (let i = 0; i < times; i++) {
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  }
+}
+
+// Ends the running Scrap Run with sixty taps and waits until the wires it brings are in the
+// stock; returns the new wires stock.
+export async function finishScrapRun(page) {
+  const before = Number(await textOf(page, 'electricalWiresText'));
+  await countdown(page);
+  await tapScrapRun(page, 60);
+  await page.waitForFunction(
+    (n) => Number(document.querySelector('[data-el="electricalWiresText"]').textContent) > n,
+    before,
+  );
+  return Number(await textOf(page, 'electricalWiresText'));
 }

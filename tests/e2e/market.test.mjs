@@ -1,58 +1,16 @@
 // The market and the info panels in Chromium: a sale panel opened from the stock list, a sale that
 // moves the cash label, touch targets, the help panel and the exit prompt on Escape.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openGame, startSite, textOf } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { assertTouchTargets, el, finishScrapRun, textOf, useSite } from './harness.mjs';
 
-let site;
-let browser;
+const web = useSite();
 
-before(async () => {
-  site = await startSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
-
-const el = (page, name) => page.locator(`[data-el="${name}"]`);
-
-// Ends the first Scrap Run with sixty taps and waits for the wires it brings.
-async function collectScrap(page) {
-  await page.waitForFunction(() =>
-    /^\d+$/.test(document.querySelector('[data-el="cooldownText"]')?.textContent ?? ''),
-  );
-  const box = await el(page, 'scrapRunButton').boundingBox();
-  for (let i = 0; i < 60; i++) {
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-  }
-  await page.waitForFunction(
-    () => Number(document.querySelector('[data-el="electricalWiresText"]').textContent) > 0,
-  );
-  return Number(await textOf(page, 'electricalWiresText'));
-}
-
-// Every visible button inside the panel is at least 44 px each way.
-async function assertTouchTargets(page, panelName) {
-  const sizes = await el(page, panelName).evaluate((panel) =>
-    [...panel.querySelectorAll('[data-kind="button"]')]
-      .filter((b) => b.getClientRects().length > 0)
-      // Layout sizes: the panel's opening animation scales its box for a moment.
-      .map((b) => ({ name: b.dataset.el, width: b.offsetWidth, height: b.offsetHeight })),
-  );
-  assert.ok(sizes.length > 0, `${panelName} has buttons`);
-  for (const { name, width, height } of sizes) {
-    assert.ok(width >= 44 && height >= 44, `${name} is ${width}×${height}`);
-  }
-}
 
 describe('the market', () => {
   test('the wires icon opens the sale panel, and selling a wire moves the cash label', async () => {
-    const { page, context, errors } = await openGame(browser, site.url, { query: '?seed=7' });
-    try {
-      const wires = await collectScrap(page);
+    await web.withGame({ query: '?seed=7' }, async (page) => {
+      const wires = await finishScrapRun(page);
       const panel = el(page, 'sellWiresCanvas');
       assert.equal(await panel.isVisible(), false);
       await el(page, 'electricalWiresIconButton').click();
@@ -75,15 +33,11 @@ describe('the market', () => {
 
       await el(page, 'sellWiresCanvasCloseButton').click();
       await panel.waitFor({ state: 'hidden' });
-      assert.deepEqual(errors, []);
-    } finally {
-      await context.close();
-    }
+    });
   });
 
   test('the help button opens the help panel and hides while it shows', async () => {
-    const { page, context, errors } = await openGame(browser, site.url);
-    try {
+    await web.withGame(async (page) => {
       const help = el(page, 'helpButton');
       await help.click();
       await el(page, 'helpCanvas').waitFor({ state: 'visible' });
@@ -93,15 +47,11 @@ describe('the market', () => {
       await el(page, 'helpCanvasCloseButton').click();
       await el(page, 'helpCanvas').waitFor({ state: 'hidden' });
       await help.waitFor({ state: 'visible' });
-      assert.deepEqual(errors, []);
-    } finally {
-      await context.close();
-    }
+    });
   });
 
   test('Escape opens the exit prompt over an open panel, and Stay closes it', async () => {
-    const { page, context, errors } = await openGame(browser, site.url);
-    try {
+    await web.withGame(async (page) => {
       const prompt = el(page, 'exitCanvas');
       assert.equal(await prompt.isVisible(), false);
       await el(page, 'switchesIconButton').click();
@@ -115,9 +65,6 @@ describe('the market', () => {
       // The prompt's own close did not confuse the back key: the next Escape opens it again.
       await page.keyboard.press('Escape');
       await prompt.waitFor({ state: 'visible' });
-      assert.deepEqual(errors, []);
-    } finally {
-      await context.close();
-    }
+    });
   });
 });

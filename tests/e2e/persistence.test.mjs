@@ -7,34 +7,22 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openGame, REPO, startSite, textOf } from './harness.mjs';
+import { el, openGame, REPO, tapScrapRun, textOf, useSite } from './harness.mjs';
 
 const STOCK = ['electricalWiresText', 'switchesText', 'computerChipsText', 'balanceText'];
 // The record's class name, as the file carries it.
 const CLASS_NAME = 'SaveLoad+PlayerData';
 
-let site;
-let browser;
+const web = useSite();
 let tmp;
 
 before(async () => {
-  site = await startSite();
-  browser = await launchBrowser();
   tmp = await mkdtemp(path.join(os.tmpdir(), 'scrapsmith-e2e-'));
 });
 
 after(async () => {
-  await browser?.close();
-  await site?.close();
   if (tmp) await rm(tmp, { recursive: true, force: true });
 });
-
-async function tapScrapRun(page, times) {
-  const box = await page.locator('[data-el="scrapRunButton"]').boundingBox();
-  for (let i = 0; i < times; i++) {
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-  }
-}
 
 // Ends a Scrap Run or two, then waits for the net worth to count them: a main file without net
 // worth would give way to the backup at the next load.
@@ -54,7 +42,7 @@ async function stock(page) {
 }
 
 async function press(page, name) {
-  await page.locator(`[data-el="${name}"]`).click();
+  await el(page, name).click();
 }
 
 function saveTool() {
@@ -64,8 +52,7 @@ function saveTool() {
 
 describe('saves in the browser', () => {
   test('a reload and a closed tab find the game as it was', async () => {
-    const { page, context, errors } = await openGame(browser, site.url);
-    try {
+    await web.withGame(async (page) => {
       await play(page);
       const played = await stock(page);
       assert.notEqual(played.electricalWiresText, '0');
@@ -75,19 +62,17 @@ describe('saves in the browser', () => {
       assert.deepEqual(await stock(page), played);
       assert.equal(await textOf(page, 'debugText'), 'Normal Save');
 
+      const context = page.context();
       await page.close();
       const again = await context.newPage();
-      await again.goto(site.url);
+      await again.goto(web.site.url);
       await again.waitForSelector('body[data-state="playing"]');
       assert.deepEqual(await stock(again), played);
-      assert.deepEqual(errors, []);
-    } finally {
-      await context.close();
-    }
+    });
   });
 
   test('an exported save is a real save file and imports into another browser', async () => {
-    const first = await openGame(browser, site.url);
+    const first = await openGame(web.browser, web.site.url);
     let exported;
     let played;
     try {
@@ -117,7 +102,7 @@ describe('saves in the browser', () => {
     }
 
     // A new browser profile starts a new game, then loads the file.
-    const second = await openGame(browser, site.url);
+    const second = await openGame(web.browser, web.site.url);
     try {
       assert.equal(await textOf(second.page, 'electricalWiresText'), '0');
       await press(second.page, 'saveFilesButton');
@@ -135,8 +120,7 @@ describe('saves in the browser', () => {
   });
 
   test('a file that is not a save is refused and changes nothing', async () => {
-    const { page, context, errors } = await openGame(browser, site.url);
-    try {
+    await web.withGame(async (page) => {
       await play(page);
       const played = await stock(page);
       const junk = path.join(tmp, 'notes.dat');
@@ -152,7 +136,7 @@ describe('saves in the browser', () => {
           .querySelector('[data-el="saveMessageText"]')
           ?.textContent.includes('is not a Scrapsmith save'),
       );
-      assert.ok(await page.locator('[data-el="saveMessagePanel"]').isVisible());
+      assert.ok(await el(page, 'saveMessagePanel').isVisible());
       assert.match(await textOf(page, 'saveMessageText'), /Nothing was changed\.$/);
       assert.deepEqual(await stock(page), played);
       await press(page, 'saveMessageOkButton');
@@ -161,9 +145,6 @@ describe('saves in the browser', () => {
       await page.reload();
       await page.waitForSelector('body[data-state="playing"]');
       assert.deepEqual(await stock(page), played);
-      assert.deepEqual(errors, []);
-    } finally {
-      await context.close();
-    }
+    });
   });
 });

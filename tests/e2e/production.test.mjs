@@ -3,23 +3,11 @@
 // example to docs/screenshots) the test also saves pictures of the processing panel there.
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openGame, startSite, textOf } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { el, finishScrapRun, textOf, useSite } from './harness.mjs';
 
-let site;
-let browser;
+const web = useSite();
 
-before(async () => {
-  site = await startSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
-
-const el = (page, name) => page.locator(`[data-el="${name}"]`);
 const shotDir = process.env.SCRAPSMITH_SCREENSHOT_DIR;
 
 async function shot(page, file) {
@@ -30,29 +18,22 @@ async function shot(page, file) {
 const styleVar = (page, name, variable) =>
   el(page, name).evaluate((node, v) => node.style.getPropertyValue(v).trim(), variable);
 
-// Ends the first Scrap Run with sixty taps and waits for the wires it brings.
-async function collectScrap(page) {
-  await page.waitForFunction(() =>
-    /^\d+$/.test(document.querySelector('[data-el="cooldownText"]')?.textContent ?? ''),
-  );
-  const box = await el(page, 'scrapRunButton').boundingBox();
-  for (let i = 0; i < 60; i++) {
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+// Waits until `check` holds for the custom property, and returns its value then.
+async function waitForStyleVar(page, name, variable, check, timeout = 10000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await styleVar(page, name, variable);
+    if (check(value)) return value;
+    assert.ok(Date.now() < end, `${name} ${variable} is still "${value}"`);
+    await page.waitForTimeout(20);
   }
-  await page.waitForFunction(
-    () => Number(document.querySelector('[data-el="electricalWiresText"]').textContent) > 2,
-  );
-  return Number(await textOf(page, 'electricalWiresText'));
 }
 
 describe('production', () => {
   test('process a wire, then switch automatic processing on and watch its bar', async () => {
-    const { page, context, errors } = await openGame(browser, site.url, {
-      query: '?seed=7',
-      scale: 2,
-    });
-    try {
-      const wires = await collectScrap(page);
+    await web.withGame({ query: '?seed=7', scale: 2 }, async (page) => {
+      const wires = await finishScrapRun(page);
+      assert.ok(wires >= 3, `two wires to sell and one to process, got ${wires}`);
       // Two wires sold pay for the processing fees.
       await el(page, 'electricalWiresIconButton').click();
       await el(page, 'sellWiresButton').click();
@@ -75,62 +56,28 @@ describe('production', () => {
       assert.match(await styleVar(page, toggle, '--tint'), white);
       await el(page, toggle).click();
       // The toggle shows the active colour (129, 255, 135) while production runs.
-      await page.waitForFunction(
-        (name) =>
-          document
-            .querySelector(`[data-el="${name}"]`)
-            .style.getPropertyValue('--tint')
-            .startsWith('rgb(129 255 135'),
-        toggle,
-      );
+      await waitForStyleVar(page, toggle, '--tint', (tint) => tint.startsWith('rgb(129 255 135'));
       assert.equal(await textOf(page, 'millberryCopperText'), '16');
 
       // The bar fills over the 3.5 s interval.
-      const fill = async () => Number(await styleVar(page, 'millberryProgressBarInsideImage', '--fill'));
-      await page.waitForFunction(
-        () =>
-          Number(
-            document
-              .querySelector('[data-el="millberryProgressBarInsideImage"]')
-              .style.getPropertyValue('--fill'),
-          ) > 0.4,
-      );
-      const half = await fill();
+      const bar = 'millberryProgressBarInsideImage';
+      const half = Number(await waitForStyleVar(page, bar, '--fill', (fill) => Number(fill) > 0.4));
       assert.ok(half > 0.4 && half < 0.9, `fill ${half}`);
       assert.equal(await styleVar(page, 'millberryProgressBarOutsideOutlineImage', '--fill'), '1');
-      const barBox = await el(page, 'millberryProgressBarInsideImage').boundingBox();
+      const barBox = await el(page, bar).boundingBox();
       const trackBox = await el(page, 'millberryProgressBar').boundingBox();
       assert.ok(barBox.width > trackBox.width * 0.3 && barBox.width < trackBox.width, 'drawn fill');
       await shot(page, 'phone-processing-auto.png');
 
       // Off: the bar empties at once and the toggle turns white again.
       await el(page, toggle).click();
-      await page.waitForFunction(
-        () =>
-          document
-            .querySelector('[data-el="millberryProgressBarInsideImage"]')
-            .style.getPropertyValue('--fill') === '0',
-      );
-      await page.waitForFunction(
-        (name) =>
-          document
-            .querySelector(`[data-el="${name}"]`)
-            .style.getPropertyValue('--tint')
-            .startsWith('rgb(255 255 255'),
-        toggle,
-      );
-      assert.deepEqual(errors, []);
-    } finally {
-      await context.close();
-    }
+      await waitForStyleVar(page, bar, '--fill', (fill) => fill === '0');
+      await waitForStyleVar(page, toggle, '--tint', (tint) => tint.startsWith('rgb(255 255 255'));
+    });
   });
 
   test('the tabs lead to the smelting panels and a sell panel opens above them', async () => {
-    const { page, context, errors } = await openGame(browser, site.url, {
-      query: '?seed=7',
-      scale: 2,
-    });
-    try {
+    await web.withGame({ query: '?seed=7', scale: 2 }, async (page) => {
       await el(page, 'processingButton').click();
       await el(page, 'processingCanvasCoinsTab').click();
       await el(page, 'smeltingCoinsCanvas').waitFor({ state: 'visible' });
@@ -148,9 +95,6 @@ describe('production', () => {
       await el(page, 'sellGoldBarsCanvasCloseButton').click();
       await el(page, 'sellGoldBarsCanvas').waitFor({ state: 'hidden' });
       assert.equal(await el(page, 'smeltingBarsCanvas').isVisible(), true);
-      assert.deepEqual(errors, []);
-    } finally {
-      await context.close();
-    }
+    });
   });
 });

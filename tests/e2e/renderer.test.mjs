@@ -1,28 +1,21 @@
 // The renderer on its own, fed element trees and changes by hand in a blank page: it must draw
 // exactly what the JSON says, and treat every text as text.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, startSite } from './harness.mjs';
+import { test } from 'node:test';
+import { useSite } from './harness.mjs';
 
-let site;
-let browser;
 let page;
 
-before(async () => {
-  site = await startSite();
-  browser = await launchBrowser();
-  page = await browser.newPage();
-  // A page of the site's origin with the stylesheet and no game, so the renderer can be imported.
-  const body = '<!doctype html><link rel="stylesheet" href="/style.css"><main id="root"></main>';
-  await page.route(`${site.url}blank.html`, (route) =>
-    route.fulfill({ contentType: 'text/html', body }),
-  );
-  await page.goto(`${site.url}blank.html`);
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
+useSite({
+  async ready({ browser, site }) {
+    page = await browser.newPage();
+    // A page of the site's origin with the stylesheet and no game, so the renderer can be imported.
+    const body = '<!doctype html><link rel="stylesheet" href="/style.css"><main id="root"></main>';
+    await page.route(`${site.url}blank.html`, (route) =>
+      route.fulfill({ contentType: 'text/html', body }),
+    );
+    await page.goto(`${site.url}blank.html`);
+  },
 });
 
 // One entry of a tree: name, kind, parent, then the kind's properties.

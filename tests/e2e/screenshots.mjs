@@ -5,7 +5,15 @@
 // gains on screen. A fixed seed keeps the pictures stable between runs.
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { DESKTOP, launchBrowser, openGame, PHONE, REPO, startSite } from './harness.mjs';
+import {
+  DESKTOP,
+  launchBrowser,
+  openGame,
+  PHONE,
+  REPO,
+  startSite,
+  tapScrapRun,
+} from './harness.mjs';
 
 const outDir = path.resolve(process.argv[2] ?? path.join(REPO, 'docs/screenshots'));
 await mkdir(outDir, { recursive: true });
@@ -25,10 +33,7 @@ try {
     await page.waitForTimeout(400);
     await page.screenshot({ path: path.join(outDir, `${label}-start.png`) });
     // Sixty taps end the countdown; the gains float up from the stock labels.
-    const box = await page.locator('[data-el="scrapRunButton"]').boundingBox();
-    for (let i = 0; i < 60; i++) {
-      await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-    }
+    await tapScrapRun(page, 60);
     await page.waitForSelector('.floating.float-gain');
     await page.screenshot({ path: path.join(outDir, `${label}-run.png`) });
     if (errors.length) console.error(`${label}: console errors:\n  ${errors.join('\n  ')}`);

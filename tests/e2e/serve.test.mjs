@@ -1,20 +1,14 @@
 // The local server: web types, and no way out of its folders.
 import assert from 'node:assert/strict';
 import { request } from 'node:http';
-import { after, before, test } from 'node:test';
-import { startSite } from './harness.mjs';
+import { test } from 'node:test';
+import { useSite } from './harness.mjs';
 
-let site;
-
-before(async () => {
-  site = await startSite();
-});
-
-after(() => site?.close());
+const web = useSite({ browser: false });
 
 // A GET with the path sent exactly as written (fetch would normalise "..").
 function get(rawPath) {
-  const { port } = new URL(site.url);
+  const { port } = new URL(web.site.url);
   return new Promise((resolve, reject) => {
     const req = request({ host: '127.0.0.1', port, path: rawPath }, (res) => {
       let body = '';

@@ -1,23 +1,11 @@
 // The upgrades panel in Chromium: opened from the navigation bar at the top of its 42 rows, a
 // purchase paid from cash earned by selling wires, and a refusal floating from the row's button.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openGame, startSite, textOf } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { assertTouchTargets, el, finishScrapRun, textOf, useSite } from './harness.mjs';
 
-let site;
-let browser;
+const web = useSite();
 
-before(async () => {
-  site = await startSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
-
-const el = (page, name) => page.locator(`[data-el="${name}"]`);
 // The label's text without the space that ends a price with an empty suffix.
 const shown = async (page, name) => (await textOf(page, name)).trim();
 
@@ -26,22 +14,6 @@ const waitForText = (page, name, text) =>
     ([n, t]) => document.querySelector(`[data-el="${n}"]`)?.textContent.trim() === t,
     [name, text],
   );
-
-// Ends one Scrap Run with sixty taps and waits for the wires it brings.
-async function scrapRun(page) {
-  const before = Number(await textOf(page, 'electricalWiresText'));
-  await page.waitForFunction(() =>
-    /^\d+$/.test(document.querySelector('[data-el="cooldownText"]')?.textContent ?? ''),
-  );
-  const box = await el(page, 'scrapRunButton').boundingBox();
-  for (let i = 0; i < 60; i++) {
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-  }
-  await page.waitForFunction(
-    (n) => Number(document.querySelector('[data-el="electricalWiresText"]').textContent) > n,
-    before,
-  );
-}
 
 // Sells wires one at a time until the cash label reads `dollars`; the label refreshes at most
 // every 0.2 s, so the sales are spaced.
@@ -59,11 +31,10 @@ async function earnBySellingWires(page, dollars) {
 
 describe('the upgrades panel', () => {
   test('opens at the top of 42 rows, buys a level with cash and refuses without', async () => {
-    const { page, context, errors } = await openGame(browser, site.url, { query: '?seed=7' });
-    try {
+    await web.withGame({ query: '?seed=7' }, async (page) => {
       // Two runs bring at least ten wires: ten dollars, the price of a first time level.
-      await scrapRun(page);
-      await scrapRun(page);
+      await finishScrapRun(page);
+      await finishScrapRun(page);
       await earnBySellingWires(page, 10);
 
       const panel = el(page, 'upgradesCanvas');
@@ -96,18 +67,11 @@ describe('the upgrades panel', () => {
       );
       assert.equal(await shown(page, `${row}LevelText`), '1 / 30');
 
-      // Every buy button is a comfortable touch target.
-      const sizes = await panel.evaluate((p) =>
-        [...p.querySelectorAll('[data-kind="button"]')].map((b) => [b.offsetWidth, b.offsetHeight]),
-      );
-      assert.equal(sizes.length, 43);
-      for (const [w, h] of sizes) assert.ok(w >= 44 && h >= 44, `${w}×${h}`);
+      // Every buy button and the close control are comfortable touch targets.
+      assert.equal(await assertTouchTargets(page, 'upgradesCanvas'), 43);
 
       await el(page, 'upgradesCloseButton').click();
       await panel.waitFor({ state: 'hidden' });
-      assert.deepEqual(errors, []);
-    } finally {
-      await context.close();
-    }
+    });
   });
 });
