@@ -9,6 +9,7 @@
 #include "persistence/player_data_json.h"
 #include "persistence/save_test_support.h"
 #include "scene/live_state.h"
+#include "upgrades/upgrade_catalogue.h"
 
 namespace ss::testing {
 namespace {
@@ -248,11 +249,35 @@ TEST_F(SaveLoadTest, ClosingSavesTheMainFileAndARestartFindsTheGameAsItWas) {
   PlayerData before = CollectPlayerData(t.scene());
   ASSERT_LT(Upgrades::WireProcessTimeUpgradeCurrentTime(), 3.5f);
   t.game().Close();
-  // A new process: the class-wide times start over, and only the file brings them back.
-  Upgrades::ResetCurrentTimes();
+  // The new scene starts the class-wide times over; only the file brings them back.
   TestScene& again = StartGame();
   ExpectLiveState(again.scene(), before);
   EXPECT_EQ(again.element("debugText").Text(), "Normal Save");
+}
+
+TEST_F(SaveLoadTest, ARestartWithoutASaveStartsEveryCurrentTimeAtThreeAndAHalf) {
+  StartGame();
+  // The closed game leaves its times behind in this process, and no file to load.
+  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
+    if (info.currentTime != nullptr) {
+      *info.currentTime = 0.5f;
+    }
+  }
+  TestScene& again = StartGame();
+  ASSERT_FALSE(Exists(kMain));
+  ASSERT_FALSE(Exists(kBackup));
+  again.RunFrames(1);
+  int timeLines = 0;
+  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
+    if (info.currentTime != nullptr) {
+      ++timeLines;
+      EXPECT_EQ(*info.currentTime, 3.5f) << info.stem;
+    }
+  }
+  EXPECT_EQ(timeLines, 12);
+  EXPECT_EQ(
+      again.element("wireProcessTimeUpgradeDescriptionText").Text(),
+      "Reduce Electrical Wires Auto Processing time (currently 3.50 seconds) by 0.1 seconds.");
 }
 
 TEST_F(SaveLoadTest, EveryRecordFieldGoesBackToItsLiveValue) {
