@@ -1,6 +1,7 @@
 // Offline earnings: the payout of the time away (SaveLoad) and the allowance that limits it
 // (Inventory).
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -25,8 +26,10 @@ void SetLabel(Label* label, std::string text) {
 
 void SaveLoad::OfflineEarnings() {
   Inventory& inv = *inventory;
+  // A negative allowance (only a damaged or edited save holds one) pays nothing rather than
+  // taking items and cash away.
   if (inv.OfflineMinutes() < minutesElapsed) {
-    minutesElapsed = inv.OfflineMinutes();
+    minutesElapsed = std::max(inv.OfflineMinutes(), 0);
   }
   LoginCanvasController();
   SetLabel(timeAwayText, "For " + std::to_string(minutesElapsed / 60) + " h " +

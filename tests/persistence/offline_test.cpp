@@ -44,6 +44,8 @@ constexpr PayoutCase kPayouts[] = {
      "Electrical Wires: 0", "Switches: 0", "Computer Chips: 0", "Cash: 150 Million", true},
     {"NetWorthFromABillionPaysAFiveHundredth", 720, 60, 0, 0, 0, 2'000'000'000, 60, 660,
      "Electrical Wires: 0", "Switches: 0", "Computer Chips: 0", "Cash: 240 Million", true},
+    {"ANegativeAllowanceFromADamagedSaveTakesNothing", -30, 100, 6, 2, 1, 1e6, 0, -30,
+     "Electrical Wires: 0", "Switches: 0", "Computer Chips: 0", "Cash: 0.00 ", false},
     {"LargeThousandsAreGrouped", 720, 720, 8, 3, 1, 0, 720, 0, "Electrical Wires: 5,760",
      "Switches: 2,160", "Computer Chips: 720", "Cash: 0.00 ", true},
 };

@@ -280,6 +280,23 @@ TEST_F(SaveLoadTest, ARestartWithoutASaveStartsEveryCurrentTimeAtThreeAndAHalf) 
       "Reduce Electrical Wires Auto Processing time (currently 3.50 seconds) by 0.1 seconds.");
 }
 
+TEST_F(SaveLoadTest, FormulaPricesFollowTheLoadedLevelAtTheStartUpRefresh) {
+  PlayerData saved = PlayedRecord(2'750'000);
+  saved.powderUpgradeLevel = 10;
+  saved.goldBarMaterialUpgradeLevel = 10;
+  WriteRecord(kMain, saved);
+  TestScene& t = StartGame();
+  // The load writes the levels only; the prices wait for the rows' refresh.
+  EXPECT_EQ(t.scene().upgrades.PowderUpgradeLevel(), 10);
+  EXPECT_EQ(t.scene().upgrades.powderUpgradePrice.ToDouble(), 0);
+  t.RunFrames(1);
+  EXPECT_EQ(t.element("powderUpgradePriceText").Text(), "Price: $2.75 Million");
+  EXPECT_EQ(t.element("goldBarMaterialUpgradePriceText").Text(), "Price: $5.50 Million");
+  t.scene().upgrades.BuyPowderUpgrade();
+  EXPECT_EQ(t.scene().upgrades.PowderUpgradeLevel(), 11);
+  EXPECT_EQ(t.money().Balance(), 0);
+}
+
 TEST_F(SaveLoadTest, EveryRecordFieldGoesBackToItsLiveValue) {
   TestScene& t = StartGame();
   const PlayerData sample = test::SamplePlayerData();

@@ -162,10 +162,11 @@ TEST_F(UpgradesTest, FormulaLinesPayThePriceOfTheLastRefresh) {
 }
 
 TEST_F(UpgradesTest, PrestigePriceGrowsByTheFactorOfTheNewLevel) {
-  t.money().balance = 1e300;
+  t.money().balance = 1e7;
   up().BuyPrestigeUpgrade();
-  EXPECT_EQ(t.money().balance, 1e300 - 1e7);
+  EXPECT_EQ(t.money().balance, 0);
   EXPECT_EQ(up().PrestigeUpgradePrice(), 20'000'000);
+  t.money().balance = 1e300;
   double expected = 20'000'000;
   for (int n = 2; n <= 100; ++n) {
     up().BuyPrestigeUpgrade();
