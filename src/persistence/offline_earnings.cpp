@@ -56,7 +56,13 @@ void SaveLoad::OfflineEarnings() {
   // The saved net worth: a two-hundredth of it per minute, a five-hundredth from a billion on.
   const double networth = money->Networth();
   const double share = networth < 1000000000.0 ? networth / 200.0 : networth / 500.0;
-  const double cash = std::floor(share * static_cast<double>(minutesElapsed));
+  double cash = std::floor(share * static_cast<double>(minutesElapsed));
+  // No time paid is no cash, also for a net worth grown to infinity (infinity × 0 is not a
+  // number, and would turn the balance into one); a net worth that is not a number or below zero
+  // (a damaged save) pays nothing either.
+  if (minutesElapsed <= 0 || !(cash >= 0)) {
+    cash = 0;
+  }
   money->Balance(money->Balance() + cash);
   inv.LongItemAmountEnding("Cash: ", inv.cashAddedText, cash);
 

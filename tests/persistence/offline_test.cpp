@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "core/json.h"
@@ -104,6 +105,26 @@ TEST_F(OfflineTest, CashIsRoundedDownAndChipsFromSwitchesToo) {
   saveLoad().OfflineEarnings();
   EXPECT_EQ(t.money().Balance(), 34);  // 34.965 rounded down
   EXPECT_EQ(inv.ComputerChips(), 0);   // 7 switches / 10 rounded down
+}
+
+TEST_F(OfflineTest, ANetWorthBeyondNumbersNeverSpoilsTheBalance) {
+  struct Case {
+    double networth;
+    int minutes;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Case c :
+       {Case{inf, 0}, Case{std::numeric_limits<double>::quiet_NaN(), 60}, Case{-1e6, 60}}) {
+    TestScene& t = StartGame();
+    t.RunFrames(1);
+    t.inventory().OfflineMinutes(720);
+    t.money().Networth(c.networth);
+    t.money().Balance(5);
+    saveLoad().minutesElapsed = c.minutes;
+    saveLoad().OfflineEarnings();
+    EXPECT_EQ(t.money().Balance(), 5) << c.networth << " over " << c.minutes << " min";
+    EXPECT_EQ(t.element("cashAddedText").Text(), "Cash: 0.00 ") << c.networth;
+  }
 }
 
 TEST_F(OfflineTest, TopUpAddsFourHoursUpToTwelve) {
