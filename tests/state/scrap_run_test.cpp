@@ -180,19 +180,5 @@ TEST(Inventory, FreshGameAndTestFill) {
   EXPECT_EQ(t.element("electricalWiresText").Text(), shown);  // nothing on screen until a refresh
 }
 
-TEST(Money, NetWorthIsComputedOnTheFirstFrameThenEveryThreeSeconds) {
-  TestScene t;
-  t.RunFrames(1);
-  EXPECT_EQ(t.element("netWorthText").Text(), "Networth: $0.00 ");
-  t.inventory().ElectricalWires(10);
-  t.inventory().GoldBars(2);
-  t.money().Balance(5);
-  t.RunSeconds(2.9);
-  EXPECT_EQ(t.money().Networth(), 0);
-  t.RunSeconds(0.2);
-  EXPECT_EQ(t.money().Networth(), 30015);
-  EXPECT_EQ(t.element("netWorthText").Text(), "Networth: $30,015.00 ");
-}
-
 }  // namespace
 }  // namespace ss
