@@ -2,6 +2,7 @@
 // stocks, the navigation bar, and the floating-text templates.
 
 #include "scene/scene.h"
+#include "scene/scene_parts.h"
 
 namespace ss {
 
@@ -77,6 +78,27 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
       &builder.FloatTemplate("valueText", nullptr, "float float-gain", kFloatClipSeconds);
   score.tapText = &builder.FloatTemplate("tapText", nullptr, "float float-tap", kFloatClipSeconds);
   score.noCashText = &builder.FloatTemplate("noCashText", nullptr, "float float-message", 1.5f);
+}
+
+void AddMainScreenCommands(CommandTable& table, Scene& scene) {
+  Inventory& inv = scene.inventory;
+  SS_COMMAND(table, "Inventory", inv, OnTap);
+  SS_COMMAND(table, "Inventory", inv, ScrapRun);
+  SS_COMMAND(table, "Inventory", inv, UpdateInventoryText);
+  SS_COMMAND(table, "Inventory", inv, TestFillInventory);
+  SS_COMMAND(table, "Inventory", inv, SetSoulCoinsTotalBonusPercent);
+  SS_COMMAND(table, "Inventory", inv, Exit);
+  SS_COMMAND(table, "Inventory", inv, UpgradesCanvasShow);
+  SS_COMMAND(table, "Inventory", inv, UpgradesCanvasHide);
+#define SS_PANEL_COMMAND_ENTRIES(Stem, field)      \
+  SS_COMMAND(table, "Inventory", inv, Stem##Show); \
+  SS_COMMAND(table, "Inventory", inv, Stem##Hide);
+  SS_INVENTORY_PANELS(SS_PANEL_COMMAND_ENTRIES)
+#undef SS_PANEL_COMMAND_ENTRIES
+  Money& money = scene.money;
+  SS_COMMAND(table, "Money", money, SetValues);
+  SS_COMMAND(table, "Money", money, UpdateBalanceText);
+  SS_COMMAND(table, "Money", money, SetNetWorth);
 }
 
 }  // namespace ss

@@ -4,8 +4,8 @@
 // opened from the processing and smelting panels.
 
 #include "market/sale_commands.h"
-#include "scene/commands.h"
 #include "scene/scene.h"
+#include "scene/scene_parts.h"
 #include "state/item_family.h"
 
 namespace ss {
@@ -139,7 +139,7 @@ void BuildSellPanel(Scene& scene, SceneBuilder& builder, const SellPanel& p) {
 
 }  // namespace
 
-void BuildMarketPanels(Scene& scene, SceneBuilder& builder) {
+void BuildMarket(Scene& scene, SceneBuilder& builder) {
   for (const SellPanel& p : kSellPanels) {
     BuildSellPanel(scene, builder, p);
   }

@@ -2,8 +2,8 @@
 // offline allowance panel with its watch control, the save panel with the export and import
 // controls, and the message that tells the player about a save file problem.
 
-#include "scene/commands.h"
 #include "scene/scene.h"
+#include "scene/scene_parts.h"
 
 namespace ss {
 
@@ -103,7 +103,7 @@ void BuildSaveMessage(Scene& scene, SceneBuilder& builder) {
 
 }  // namespace
 
-void BuildPersistencePanels(Scene& scene, SceneBuilder& builder) {
+void BuildPersistence(Scene& scene, SceneBuilder& builder) {
   BuildWelcomePanel(scene, builder);
   BuildAllowancePanel(scene, builder);
   BuildSaveFilesPanel(scene, builder);

@@ -7,8 +7,8 @@
 
 #include "production/bar_rows.h"
 #include "production/recipes.h"
-#include "scene/commands.h"
 #include "scene/scene.h"
+#include "scene/scene_parts.h"
 #include "state/item_family.h"
 
 namespace ss {
@@ -295,7 +295,7 @@ void BuildSellToggles(Scene& scene, SceneBuilder& builder, std::vector<std::stri
 
 }  // namespace
 
-void BuildProductionPanels(Scene& scene, SceneBuilder& builder) {
+void BuildProduction(Scene& scene, SceneBuilder& builder) {
   for (const PanelInfo& p : kPanels) {
     BuildPanel(scene, builder, p);
   }
@@ -323,35 +323,32 @@ void AddProductionCommands(CommandTable& table, Scene& scene) {
   SS_COMMAND(table, "Workarea", w, SmeltMillberryBar);
   SS_COMMAND(table, "Workarea", w, SmeltNuggetsBar);
   SS_COMMAND(table, "Workarea", w, SmeltPowderBar);
-#define SS_TOGGLE_ENTRY(Component, c, Operation) \
-  table[Component "." #Operation] = [&c](Element* b) { c.Operation(b); }
-  SS_TOGGLE_ENTRY("Workarea", w, AutoProcessWiresButton);
-  SS_TOGGLE_ENTRY("Workarea", w, AutoProcessSwitchesButton);
-  SS_TOGGLE_ENTRY("Workarea", w, AutoProcessChipsButton);
-  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltMillberryCoinButton);
-  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltNuggetsCoinButton);
-  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltPowderCoinButton);
-  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltMillberryBarButton);
-  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltNuggetsBarButton);
-  SS_TOGGLE_ENTRY("Workarea", w, AutoSmeltPowderBarButton);
+  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoProcessWiresButton);
+  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoProcessSwitchesButton);
+  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoProcessChipsButton);
+  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltMillberryCoinButton);
+  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltNuggetsCoinButton);
+  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltPowderCoinButton);
+  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltMillberryBarButton);
+  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltNuggetsBarButton);
+  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltPowderBarButton);
 
   Money& m = scene.money;
   SS_COMMAND(table, "Money", m, AutoSellWiresButton);
   SS_COMMAND(table, "Money", m, AutoSellSwitchesButton);
   SS_COMMAND(table, "Money", m, AutoSellChipsButton);
-  SS_TOGGLE_ENTRY("Money", m, AutoSellMillberryButton);
-  SS_TOGGLE_ENTRY("Money", m, AutoSellNuggetsButton);
-  SS_TOGGLE_ENTRY("Money", m, AutoSellPowderButton);
-  SS_TOGGLE_ENTRY("Money", m, AutoSellCopperCoinsButton);
-  SS_TOGGLE_ENTRY("Money", m, AutoSellSilverCoinsButton);
-  SS_TOGGLE_ENTRY("Money", m, AutoSellGoldCoinsButton);
-  SS_TOGGLE_ENTRY("Money", m, AutoSellCopperBarsButton);
-  SS_TOGGLE_ENTRY("Money", m, AutoSellSilverBarsButton);
-  SS_TOGGLE_ENTRY("Money", m, AutoSellGoldBarsButton);
+  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellMillberryButton);
+  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellNuggetsButton);
+  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellPowderButton);
+  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellCopperCoinsButton);
+  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellSilverCoinsButton);
+  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellGoldCoinsButton);
+  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellCopperBarsButton);
+  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellSilverBarsButton);
+  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellGoldBarsButton);
 
   ProgressBars& bars = scene.progressBars;
-  SS_TOGGLE_ENTRY("ProgressBars", bars, ActiveColorChange);
-#undef SS_TOGGLE_ENTRY
+  SS_TOGGLE_COMMAND(table, "ProgressBars", bars, ActiveColorChange);
 }
 
 }  // namespace ss

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "scene/commands.h"
 #include "scene/scene.h"
+#include "scene/scene_parts.h"
 #include "upgrades/upgrade_catalogue.h"
 
 namespace ss {
@@ -117,7 +117,7 @@ void BuildPanelLabels(Scene& scene, SceneBuilder& builder) {
 
 }  // namespace
 
-void BuildUpgradesPanel(Scene& scene, SceneBuilder& builder) {
+void BuildUpgrades(Scene& scene, SceneBuilder& builder) {
   Inventory& inv = scene.inventory;
   // The twelve current times are class-wide and outlive a game in this process (a restart, a test
   // run): a new scene starts them at 3.5 as a fresh application would, before its load runs.

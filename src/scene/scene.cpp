@@ -1,5 +1,7 @@
 #include "scene/scene.h"
 
+#include "scene/scene_parts.h"
+
 namespace ss {
 
 Scene::Scene(Platform& platform)
@@ -35,13 +37,23 @@ void Scene::Wire() {
 }
 
 void Scene::Build() {
+  for (const ScenePart& part : SceneParts()) {
+    part.addCommands(commands, *this);
+  }
   SceneBuilder builder(view);
-  BuildMainScreen(*this, builder);
-  BuildMarketPanels(*this, builder);
-  BuildProductionPanels(*this, builder);
-  BuildUpgradesPanel(*this, builder);
-  BuildPersistencePanels(*this, builder);
-  BuildInfoPanels(*this, builder);
+  for (const ScenePart& part : SceneParts()) {
+    part.build(*this, builder);
+  }
+}
+
+void Scene::Bind(Button& control, std::string_view command) {
+  auto found = commands.find(command);
+  if (found == commands.end()) {
+    services.log.Log("scene: no command " + std::string(command) + " for " + control.Name());
+    return;
+  }
+  control.OnClick([&run = found->second, &control] { run(&control); });
+  bindings.push_back({control.Name(), std::string(command)});
 }
 
 void Scene::Awake() {

@@ -3,11 +3,16 @@
 // The scene: owns every component and the element tree, builds the elements, hands out the
 // references and binds the controls. Both hosts run exactly this scene.
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/game_services.h"
 #include "persistence/save_load.h"
 #include "presentation/scrolling_score.h"
 #include "production/progress_bars.h"
 #include "production/workarea.h"
+#include "scene/command_table.h"
 #include "scene/scene_builder.h"
 #include "state/inventory.h"
 #include "state/money.h"
@@ -44,18 +49,24 @@ class Scene {
   Workarea workarea{services};
   ProgressBars progressBars{services};
 
+  // Every command of every scene part by name (src/scene/scene_parts.h).
+  CommandTable commands;
+  // Which control runs which command, in the order they were bound.
+  struct ControlBinding {
+    std::string control;
+    std::string command;
+  };
+  std::vector<ControlBinding> bindings;
+
+  // Binds a registered command to the control's click; the command receives the control itself
+  // (the toggles' argument). An unknown command is a scene error: it is logged and nothing is
+  // bound.
+  void Bind(Button& control, std::string_view command);
+
  private:
   void Wire();
   void Build();
 };
-
-// The parts of the scene, one per subsystem (src/scene/build_*.cpp), run in this order.
-void BuildMainScreen(Scene& scene, SceneBuilder& builder);
-void BuildMarketPanels(Scene& scene, SceneBuilder& builder);
-void BuildProductionPanels(Scene& scene, SceneBuilder& builder);
-void BuildUpgradesPanel(Scene& scene, SceneBuilder& builder);
-void BuildPersistencePanels(Scene& scene, SceneBuilder& builder);
-void BuildInfoPanels(Scene& scene, SceneBuilder& builder);
 
 // Makes `opener` open the kind's sell panel and set up its sell-many button (build_market.cpp).
 void BindSellPanelOpener(Scene& scene, Button& opener, ItemKind kind);

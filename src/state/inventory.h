@@ -77,37 +77,11 @@ class Inventory {
   int computerChipsValue = 0;
   float cooldown = 0;
   bool cooldownRunning = false;
-  float bonusScrapCooldown = 0;
-  int bonusItemInt = 0;
-  double bonusItemValue = 10;
   int offlineMinutes = 0;
   int offlineMinutesMax = 720;
   std::string offlineHoursMaxedOut = "Max Hours Reached!";
   std::array<std::string, kEndingCount> EndingTextArray = MakeEndingTable(kLongEndings);
   std::array<std::string, kEndingCount> ShortEndingTextArray = MakeEndingTable(kShortEndings);
-  int secretUpgradeCounter = 0;
-  int secretUpgradeLevel = 1;
-  int backupSecretUpgradeLevel = 1;
-  double inactiveSoulCoins = 0;
-  double activeSoulCoins = 0;
-  int soulCoinGoldPrice = 0;
-  int soulCoinSilverPrice = 0;
-  int soulCoinCopperPrice = 0;
-  double soulCoinsTotalBonusPercent = 0;
-  double inactiveSoulCoinsTotalBonusPercent = 0;
-  double soulCoinBuyMaxAmount = 0;
-  std::string noMaterialsString = "Not Enough Materials!";
-  bool tutorialCompleted = false;
-  int step3Counter = 0;
-  int remainingClicks = 3;
-  int currentCopperCoinStep = 0, newCopperCoinStep = 0;
-  int currentSilverCoinStep = 0, newSilverCoinStep = 0;
-  int currentGoldCoinStep = 0, newGoldCoinStep = 0;
-  int currentCopperBarStep = 0, newCopperBarStep = 0;
-  int currentSilverBarStep = 0, newSilverBarStep = 0;
-  int currentGoldBarStep = 0, newGoldBarStep = 0;
-  int currentClubRank = 0;
-  int newClubRank = 0;
   bool exitCanvasBool = false;
 
   // --- Properties ---
@@ -126,25 +100,8 @@ class Inventory {
   SS_PROPERTY(ElectricalWireValue, electricalWireValue)
   SS_PROPERTY(SwitchesValue, switchesValue)
   SS_PROPERTY(ComputerChipsValue, computerChipsValue)
-  SS_PROPERTY(BonusItemInt, bonusItemInt)
-  SS_PROPERTY(BonusItemValue, bonusItemValue)
   SS_PROPERTY(OfflineMinutes, offlineMinutes)
   SS_PROPERTY(OfflineMinutesMax, offlineMinutesMax)
-  SS_PROPERTY(SecretUpgradeCounter, secretUpgradeCounter)
-  SS_PROPERTY(BackupSecretUpgradeLevel, backupSecretUpgradeLevel)
-  SS_PROPERTY(InactiveSoulCoins, inactiveSoulCoins)
-  SS_PROPERTY(ActiveSoulCoins, activeSoulCoins)
-  SS_PROPERTY(SoulCoinGoldPrice, soulCoinGoldPrice)
-  SS_PROPERTY(SoulCoinSilverPrice, soulCoinSilverPrice)
-  SS_PROPERTY(SoulCoinCopperPrice, soulCoinCopperPrice)
-  SS_PROPERTY(SoulCoinsTotalBonusPercent, soulCoinsTotalBonusPercent)
-  SS_PROPERTY(InactiveSoulCoinsTotalBonusPercent, inactiveSoulCoinsTotalBonusPercent)
-  SS_PROPERTY(SoulCoinBuyMaxAmount, soulCoinBuyMaxAmount)
-  SS_PROPERTY(TutorialCompleted, tutorialCompleted)
-  SS_PROPERTY(CurrentClubRank, currentClubRank)
-  int SecretUpgradeLevel() const { return secretUpgradeLevel; }
-  // Never lowers the level; a level of 0 first heals itself from the backup.
-  void SecretUpgradeLevel(int value);
 
   // The stock of one kind, for code that walks the twelve items.
   double& Stock(ItemKind kind);
@@ -241,16 +198,10 @@ class Inventory {
   Canvas* smeltingBarsCanvas = nullptr;
   Canvas* upgradesCanvas = nullptr;
   ScrollBar* upgradeScrollbar = nullptr;
-  Canvas* prestigeCanvas = nullptr;
   Canvas* exitCanvas = nullptr;
   Canvas* helpCanvas = nullptr;
-  Element* tutorialCanvas = nullptr;
-  Canvas* bonusScrapCanvas = nullptr;
-  Canvas* secretUpgradeCanvas = nullptr;
   Canvas* offlineEarningsCanvas = nullptr;
   Canvas* offlineEarningsLoginCanvas = nullptr;
-  Element* noSoulCoinsWarningPanel = nullptr;
-  Element* activatePrestigeWarningPanel = nullptr;
   Button* helpButton = nullptr;
 
   // Offline earnings: the allowance labels, the payout labels of the welcome panel, and the spot
@@ -275,8 +226,6 @@ class Inventory {
   void OnTap();
   void UpdateInventoryText();
   void TestFillInventory();
-  // The percent every sale value gains from the active soul coins.
-  void SetSoulCoinsTotalBonusPercent();
 
   // --- Amount display: writes the text of a label ---
   std::string ItemAmountEnding(double inputAmount, Label* endingText);
@@ -326,6 +275,11 @@ class Inventory {
   void SellMultipleCopperBarsButtonShow();
   void SellMultipleSilverBarsButtonShow();
   void SellMultipleGoldBarsButtonShow();
+
+  // --- Subsystems' members, each declared in its own folder ---
+#include "bonus/inventory_bonus.h"
+#include "presentation/inventory_tutorial.h"
+#include "prestige/inventory_prestige.h"
 
   GameServices& services;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+// Building blocks several scene parts share.
+
+#include <string>
+#include <string_view>
+
+#include "scene/scene.h"
+
+namespace ss {
+
+// A titled canvas panel (a root) with a Close control `<name>CloseButton` in its corner bound to
+// the hide command.
+Canvas& ClosablePanel(Scene& scene, SceneBuilder& builder, const std::string& name,
+                      const std::string& style, const std::string& title,
+                      std::string_view hideCommand);
+
+// A warning element panel (a root) with its text `<name>Text` and an OK control `<name>OkButton`
+// bound to the hide command.
+Element& WarningPanel(Scene& scene, SceneBuilder& builder, const std::string& name,
+                      const std::string& text, std::string_view hideCommand);
+
+}  // namespace ss
