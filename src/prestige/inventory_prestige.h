@@ -39,3 +39,5 @@ Element* activatePrestigeWarningPanel = nullptr;
 // --- Operations ---
 // The percent every sale value gains from the active soul coins.
 void SetSoulCoinsTotalBonusPercent();
+// Refreshes prices, bulk amount, percentages and the prestige panel's labels.
+void UpdatePrestigeText();
