@@ -32,8 +32,11 @@ void Money::SetValues() {
 
 void Money::UpdateBalanceText() {
   if (nextBalanceUpdateTime > services.clock.Now()) {
+    // Dropping the change would leave the label wrong until the next one; it catches up instead.
+    balanceTextPending = true;
     return;
   }
+  balanceTextPending = false;
   nextBalanceUpdateTime = services.clock.Now() + 0.2f;
   balance = RoundCents(balance);
   inventory->LongItemAmountEnding("Cash: $", balanceText, balance);

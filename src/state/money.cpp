@@ -19,6 +19,9 @@ void Money::Start() {
 }
 
 void Money::Update() {
+  if (balanceTextPending && nextBalanceUpdateTime <= services.clock.Now()) {
+    UpdateBalanceText();
+  }
   if (nextNetworthUpdateTime <= services.clock.Now()) {
     nextNetworthUpdateTime = services.clock.Now() + 3.0f;
     SetNetWorth();

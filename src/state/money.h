@@ -54,6 +54,8 @@ class Money {
   bool autoSellSilverBarsBool = false;
   bool autoSellGoldBarsBool = false;
   float nextBalanceUpdateTime = 0;
+  // A cash change fell inside the refresh window; the frame tick shows it when the window ends.
+  bool balanceTextPending = false;
   float nextNetworthUpdateTime = 0;
 
   // --- Properties ---

@@ -98,37 +98,34 @@ void Inventory::UpdateInventoryText() {
     }
   }
 
-  if (processingCanvas != nullptr && processingCanvas->Drawing()) {
-    ShowAmount(millberryCopper, millberryCopperText, millberryEndingText);
-    ShortItemAmountEnding(processWiresText, electricalWires, " / 1");
-    ShowAmount(silverNuggets, silverNuggetsText, nuggetsEndingText);
-    ShortItemAmountEnding(processSwitchesText, switches, " / 1");
-    ShowAmount(goldPowder, goldPowderText, powderEndingText);
-    ShortItemAmountEnding(processChipsText, computerChips, " / 1");
-  }
-  if (smeltingCoinsCanvas != nullptr && smeltingCoinsCanvas->Drawing()) {
-    ShowAmount(copperCoins, copperCoinText, copperCoinEndingText);
-    ShortItemAmountEnding(smeltMillberryCoinText, millberryCopper, " / 3");
-    ShowAmount(silverCoins, silverCoinText, silverCoinEndingText);
-    ShortItemAmountEnding(smeltNuggetsCoinText, silverNuggets, " / 10");
-    ShowAmount(goldCoins, goldCoinText, goldCoinEndingText);
-    ShortItemAmountEnding(smeltPowderCoinText, goldPowder, " / 350");
-  }
-  if (smeltingBarsCanvas != nullptr && smeltingBarsCanvas->Drawing()) {
-    const Upgrades& u = *upgrades;
-    ShowAmount(copperBars, copperBarText, copperBarEndingText);
-    ShortItemAmountEnding(
-        smeltMillberryBarText, millberryCopper,
-        " / " + std::to_string(Wrap(int64_t{30} - u.CopperBarMaterialUpgradeLevel())));
-    ShowAmount(silverBars, silverBarText, silverBarEndingText);
-    ShortItemAmountEnding(
-        smeltNuggetsBarText, silverNuggets,
-        " / " + std::to_string(Wrap(int64_t{100} - u.SilverBarMaterialUpgradeLevel())));
-    ShowAmount(goldBars, goldBarText, goldBarEndingText);
-    ShortItemAmountEnding(
-        smeltPowderBarText, goldPowder,
-        " / " + std::to_string(Wrap(int64_t{3500} - u.GoldBarMaterialUpgradeLevel())));
-  }
+  // The production panels' labels are kept current whether or not their panel shows, so a panel
+  // never opens on empty or old figures (and its cards do not change size under the finger).
+  ShowAmount(millberryCopper, millberryCopperText, millberryEndingText);
+  ShortItemAmountEnding(processWiresText, electricalWires, " / 1");
+  ShowAmount(silverNuggets, silverNuggetsText, nuggetsEndingText);
+  ShortItemAmountEnding(processSwitchesText, switches, " / 1");
+  ShowAmount(goldPowder, goldPowderText, powderEndingText);
+  ShortItemAmountEnding(processChipsText, computerChips, " / 1");
+  ShowAmount(copperCoins, copperCoinText, copperCoinEndingText);
+  ShortItemAmountEnding(smeltMillberryCoinText, millberryCopper, " / 3");
+  ShowAmount(silverCoins, silverCoinText, silverCoinEndingText);
+  ShortItemAmountEnding(smeltNuggetsCoinText, silverNuggets, " / 10");
+  ShowAmount(goldCoins, goldCoinText, goldCoinEndingText);
+  ShortItemAmountEnding(smeltPowderCoinText, goldPowder, " / 350");
+  const Upgrades& u = *upgrades;
+  ShowAmount(copperBars, copperBarText, copperBarEndingText);
+  ShortItemAmountEnding(
+      smeltMillberryBarText, millberryCopper,
+      " / " + std::to_string(Wrap(int64_t{30} - u.CopperBarMaterialUpgradeLevel())));
+  ShowAmount(silverBars, silverBarText, silverBarEndingText);
+  ShortItemAmountEnding(
+      smeltNuggetsBarText, silverNuggets,
+      " / " + std::to_string(Wrap(int64_t{100} - u.SilverBarMaterialUpgradeLevel())));
+  ShowAmount(goldBars, goldBarText, goldBarEndingText);
+  ShortItemAmountEnding(
+      smeltPowderBarText, goldPowder,
+      " / " + std::to_string(Wrap(int64_t{3500} - u.GoldBarMaterialUpgradeLevel())));
+  upgrades->UpdateMaterialStockTexts();
 }
 
 }  // namespace ss

@@ -1,6 +1,7 @@
 // The rows of the upgrades panel: one refresh procedure for every line, driven by the catalogue.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/number_format.h"
@@ -43,6 +44,22 @@ std::string DescriptionNumber(const Upgrades& u, const UpgradeLineInfo& info, in
   }
 }
 
+// The stock keeps its suffix ("12.3K / 3493"), like the need labels beside it: the suffix label
+// ItemAmountEnding fills belongs to the processing panel, not to this line.
+void WriteMaterialStockText(Upgrades& upgrades, const UpgradeLineInfo& info) {
+  Inventory* inventory = upgrades.inventory;
+  Label* label = upgrades.Row(info.line).smeltCanvasText;
+  if (inventory == nullptr || label == nullptr) {
+    return;
+  }
+  const double stock = inventory->*info.stock;
+  inventory->ItemAmountEnding(stock, inventory->*info.endingText);
+  // A damaged save can hold any level; the difference wraps like the 32-bit value it is.
+  const int64_t perBar = int64_t{info.metalPerBar} - upgrades.Level(info.line);
+  const int wrapped = static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(perBar)));
+  inventory->ShortItemAmountEnding(label, stock, " / " + std::to_string(wrapped));
+}
+
 }  // namespace
 
 void Upgrades::SetText(UpgradeLine line) {
@@ -65,10 +82,8 @@ void Upgrades::SetText(UpgradeLine line) {
   const int top = TopLevel(line);
 
   // Material rows show stock against metal per bar on the bar-smelting panel before the row.
-  if (info.kind == UpgradeKind::Material && inventory != nullptr) {
-    std::string stock =
-        inventory->ItemAmountEnding(inventory->*info.stock, inventory->*info.endingText);
-    Write(row.smeltCanvasText, stock + " / " + std::to_string(info.metalPerBar - level));
+  if (info.kind == UpgradeKind::Material) {
+    WriteMaterialStockText(*this, info);
   }
 
   Write(row.nameText,
@@ -112,6 +127,19 @@ void Upgrades::UpgradesResetText() {
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     SetText(info.line);
   }
+}
+
+void Upgrades::UpdateMaterialStockTexts() {
+  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
+    if (info.kind == UpgradeKind::Material) {
+      WriteMaterialStockText(*this, info);
+    }
+  }
+}
+
+bool Upgrades::CanAfford(UpgradeLine line) const {
+  const std::optional<UpgradePrice> price = NextPrice(line);
+  return price && money != nullptr && money->balance >= price->value;
 }
 
 }  // namespace ss

@@ -267,6 +267,11 @@ class Upgrades {
   void Buy(UpgradeLine line);
   // Rewrites the line's row (and its panel cost or material label) from its state.
   void SetText(UpgradeLine line);
+  // The three bar-material labels: current metal stock (with its suffix) against metal per bar.
+  // Run by every stock refresh, so the labels never show an old stock.
+  void UpdateMaterialStockTexts();
+  // Whether the next level of the line can be paid from the balance now (false at the top).
+  bool CanAfford(UpgradeLine line) const;
 
   // --- Commands: one purchase and one row refresh per line ---
 #define SS_UPGRADE_ENTRY_POINTS(Stem, BuyStem) \

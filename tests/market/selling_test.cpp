@@ -90,19 +90,18 @@ TEST(SingleSale, EveryKindSellsOneUnitAtItsCurrentValue) {
   }
 }
 
-TEST(SingleSale, AGoldBarAddsFifteenThousandShownAtTheNextAllowedRefresh) {
+TEST(SingleSale, AGoldBarAddsFifteenThousandShownAtTheEndOfTheRefreshWindow) {
   TestScene t;
   t.RunFrames(1);  // the start-up refresh at 0 s: the next one is allowed from 0.2 s
   t.inventory().GoldBars(1);
   t.money().SellGoldBars();
   EXPECT_EQ(t.money().Balance(), 15000);
   EXPECT_EQ(t.element("balanceText").Text(), "Cash: $0.00 ");
-  t.RunSeconds(0.25);
-  t.money().UpdateBalanceText();
+  t.RunSeconds(0.2);
   EXPECT_EQ(t.element("balanceText").Text(), "Cash: $15,000.00 ");
 
   // Outside the window a sale shows at once.
-  t.RunSeconds(0.25);
+  t.RunSeconds(0.5);
   t.inventory().GoldBars(1);
   t.money().SellGoldBars();
   EXPECT_EQ(t.element("balanceText").Text(), "Cash: $30,000.00 ");

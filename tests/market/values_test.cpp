@@ -138,25 +138,47 @@ TEST(CashLabel, RefreshRoundsTheStoredBalanceToCentsHalvesToEven) {
   }
 }
 
-TEST(CashLabel, RefreshesAtMostOncePerFifthOfASecond) {
+TEST(CashLabel, RefreshesAtMostOncePerFifthOfASecondAndCatchesUpAtTheEndOfTheWindow) {
   TestScene t;
   t.RunSeconds(1.0);
   t.money().Balance(10);
   t.money().UpdateBalanceText();
   ASSERT_EQ(t.element("balanceText").Text(), "Cash: $10.00 ");
+  const float windowEnd = t.money().nextBalanceUpdateTime;
 
-  // 0.1 s later: neither the label nor the stored (unrounded) balance change.
+  // 0.1 s later: neither the label nor the stored (unrounded) balance change at once.
   t.RunSeconds(0.1);
   t.money().Balance(20.125);
   t.money().UpdateBalanceText();
   EXPECT_EQ(t.element("balanceText").Text(), "Cash: $10.00 ");
   EXPECT_EQ(t.money().Balance(), 20.125);
 
-  // Once the window has passed, the next call shows the new cash; nothing refreshes on a timer.
-  t.RunSeconds(0.15);
-  EXPECT_EQ(t.element("balanceText").Text(), "Cash: $10.00 ");
-  t.money().UpdateBalanceText();
+  // The first frame at the end of the window shows it, rounding the stored balance there.
+  while (t.Now() < windowEnd) {
+    EXPECT_EQ(t.element("balanceText").Text(), "Cash: $10.00 ");
+    t.RunFrames(1);
+  }
   EXPECT_EQ(t.element("balanceText").Text(), "Cash: $20.12 ");
+  EXPECT_EQ(t.money().Balance(), 20.12);
+  EXPECT_FLOAT_EQ(t.money().nextBalanceUpdateTime, t.Now() + 0.2f);
+
+  // One refresh only: with nothing new, the next window passes without one.
+  t.element("balanceText").SetText("unchanged");
+  t.RunSeconds(0.5);
+  EXPECT_EQ(t.element("balanceText").Text(), "unchanged");
+}
+
+TEST(CashLabel, TwoQuickSalesShowTheSecondOneWithinAFifthOfASecond) {
+  TestScene t;
+  t.RunSeconds(1.0);
+  t.inventory().ComputerChips(2);
+  t.Tap("computerChipsIconButton");
+  t.Tap("sellChipsButton");
+  EXPECT_EQ(t.element("balanceText").Text(), "Cash: $5.00 ");
+  t.Tap("sellChipsButton");
+  EXPECT_EQ(t.money().Balance(), 10);
+  t.RunSeconds(0.2);
+  EXPECT_EQ(t.element("balanceText").Text(), "Cash: $10.00 ");
 }
 
 TEST(NetWorth, IsCashPlusStockAtSaleValuesRecomputedEveryThreeSeconds) {

@@ -80,31 +80,23 @@ TEST(ScrapRun, StartUpDrawsRatesWithoutTouchingTheStock) {
   EXPECT_EQ(t.inventory().ComputerChips(), 0);
 }
 
-TEST(ScrapRun, StockLabelsUseSuffixesAndHiddenPanelsAreLeftAlone) {
+TEST(ScrapRun, StockLabelsUseSuffixesAndOnlyHiddenSellPanelsAreLeftAlone) {
   TestScene t;
   t.RunFrames(1);
   Inventory& inv = t.inventory();
   inv.ElectricalWires(12345);
   inv.MillberryCopper(20000);
   inv.CopperBars(7);
-  const char* hiddenLabels[] = {"millberryCopperText",   "processWiresText", "copperBarText",
-                                "smeltMillberryBarText", "wiresSellText",    "copperBarsSellText"};
-  for (const char* name : hiddenLabels) {
+  t.scene().upgrades.CopperBarMaterialUpgradeLevel(29);
+  for (const char* name : {"millberryCopperText", "processWiresText", "copperBarText",
+                           "smeltMillberryBarText", "wiresSellText", "copperBarsSellText"}) {
     t.element(name).SetText("stale");
   }
   inv.UpdateInventoryText();
   EXPECT_EQ(t.element("electricalWiresText").Text(), "12.3");
   EXPECT_EQ(t.element("electricalWireEndingText").Text(), "Thousand");
-  for (const char* name : hiddenLabels) {
-    EXPECT_EQ(t.element(name).Text(), "stale") << name;
-  }
 
-  // Showing panels brings their labels in: stock, stock against need, and the sell-panel stock.
-  inv.processingCanvas->SetDrawing(true);
-  inv.smeltingBarsCanvas->SetDrawing(true);
-  inv.sellWiresCanvas->SetDrawing(true);
-  t.scene().upgrades.CopperBarMaterialUpgradeLevel(29);
-  inv.UpdateInventoryText();
+  // The production panels' figures follow the stock while their panels are hidden.
   EXPECT_EQ(t.element("millberryCopperText").Text(), "20");
   EXPECT_EQ(t.element("millberryEndingText").Text(), "Thousand");
   EXPECT_EQ(t.element("processWiresText").Text(), "12.3K / 1");
@@ -112,8 +104,55 @@ TEST(ScrapRun, StockLabelsUseSuffixesAndHiddenPanelsAreLeftAlone) {
   EXPECT_EQ(t.element("smeltMillberryBarText").Text(), "20K / 1");
   EXPECT_EQ(t.element("smeltNuggetsBarText").Text(), "0 / 100");
   EXPECT_EQ(t.element("smeltPowderBarText").Text(), "0 / 3500");
+  EXPECT_EQ(t.element("copperBarMaterialUpgradeSmeltCanvasText").Text(), "20K / 1");
+
+  // Sell panels refresh when they open, so a hidden one is skipped.
+  EXPECT_EQ(t.element("wiresSellText").Text(), "stale");
+  inv.sellWiresCanvas->SetDrawing(true);
+  inv.UpdateInventoryText();
   EXPECT_EQ(t.element("wiresSellText").Text(), "x  12,345 <size=15></size>");
   EXPECT_EQ(t.element("copperBarsSellText").Text(), "stale");  // its panel is still hidden
+}
+
+// A fresh game's production panels open on figures, not on empty labels, and the figures follow
+// every stock change, the bar-material lines included.
+TEST(ScrapRun, ProductionFiguresAreCurrentFromTheFirstFrame) {
+  struct Label {
+    const char* name;
+    const char* fresh;
+  };
+  const Label labels[] = {
+      {"processWiresText", "0 / 1"},
+      {"millberryCopperText", "0"},
+      {"smeltMillberryCoinText", "0 / 3"},
+      {"copperCoinText", "0"},
+      {"smeltPowderBarText", "0 / 3500"},
+      {"goldBarText", "0"},
+      {"copperBarMaterialUpgradeSmeltCanvasText", "0 / 30"},
+      {"silverBarMaterialUpgradeSmeltCanvasText", "0 / 100"},
+  };
+  TestScene t;
+  t.RunFrames(1);
+  for (const Label& l : labels) {
+    EXPECT_EQ(t.element(l.name).Text(), l.fresh) << l.name;
+  }
+  t.Tap("processingButton");
+  EXPECT_EQ(t.element("processWiresText").Text(), "0 / 1");
+
+  // Process wires into copper, then look at the bar panel without opening it.
+  t.inventory().ElectricalWires(3);
+  t.money().Balance(100);
+  t.Tap("processWiresButton");
+  const std::string copper = t.element("millberryCopperText").Text();
+  EXPECT_NE(copper, "0");
+  EXPECT_EQ(t.element("processWiresText").Text(), "2 / 1");
+  EXPECT_EQ(t.element("copperBarMaterialUpgradeSmeltCanvasText").Text(), copper + " / 30");
+  EXPECT_EQ(t.element("smeltMillberryBarText").Text(), copper + " / 30");
+
+  // Large stocks keep their suffix on the material line.
+  t.inventory().SilverNuggets(123400);
+  t.inventory().UpdateInventoryText();
+  EXPECT_EQ(t.element("silverBarMaterialUpgradeSmeltCanvasText").Text(), "123.4K / 100");
 }
 
 // Levels are loaded from the save as they are; a damaged file can hold any 32-bit value, and the

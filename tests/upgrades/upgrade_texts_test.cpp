@@ -169,7 +169,7 @@ TEST_F(UpgradesTest, MaterialRowShowsStockAgainstMetalPerBar) {
   t.inventory().GoldPowder(12345);
   up().GoldBarMaterialUpgradeLevel(7);
   up().GoldBarMaterialUpgradeSetText();
-  EXPECT_EQ(row.smeltCanvasText->Text(), "12.3 / 3493");
+  EXPECT_EQ(row.smeltCanvasText->Text(), "12.3K / 3493");
   EXPECT_EQ(t.inventory().powderEndingText->Text(), "Thousand");
   EXPECT_EQ(Text("goldBarMaterialUpgradePriceText"), "Price: $4.00 Million");
 }
