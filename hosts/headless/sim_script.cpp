@@ -194,7 +194,8 @@ std::string RunLine(Simulation& sim, const std::vector<std::string>& w, std::ost
     sim.RunFrames(frames);
     return {};
   }
-  if (verb == "press" || verb == "down" || verb == "leave" || verb == "release") {
+  if (verb == "press" || verb == "down" || verb == "leave" || verb == "release" ||
+      verb == "cancel") {
     if (auto e = needArgs(1, 1); !e.empty()) {
       return e;
     }
@@ -202,9 +203,10 @@ std::string RunLine(Simulation& sim, const std::vector<std::string>& w, std::ost
     if (verb == "press") {
       ok = sim.game().Press(w[1]);
     } else {
-      const PointerEvent ev = verb == "down"    ? PointerEvent::Down
-                              : verb == "leave" ? PointerEvent::Leave
-                                                : PointerEvent::Release;
+      const PointerEvent ev = verb == "down"      ? PointerEvent::Down
+                              : verb == "leave"   ? PointerEvent::Leave
+                              : verb == "release" ? PointerEvent::Release
+                                                  : PointerEvent::Cancel;
       ok = sim.game().Pointer(w[1], ev);
     }
     return ok ? std::string() : sim.game().WhyUnreachable(w[1]);

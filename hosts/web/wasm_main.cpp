@@ -89,9 +89,9 @@ SS_EXPORT(ss_press) int ss_press(const char* name, size_t length) {
   return session && session->game.Press(Text(name, length)) ? 1 : 0;
 }
 
-// kind: 0 down, 1 leave, 2 release. 1 when queued.
+// kind: 0 down, 1 leave, 2 release, 3 cancel. 1 when queued.
 SS_EXPORT(ss_pointer) int ss_pointer(const char* name, size_t length, int kind) {
-  if (!session || kind < 0 || kind > 2) {
+  if (!session || kind < 0 || kind > 3) {
     return 0;
   }
   const auto event = static_cast<ss::PointerEvent>(kind);

@@ -113,6 +113,7 @@ struct Platform {
   ElementGeometry& geometry;
 };
 
-enum class PointerEvent { Down, Leave, Release };
+// Cancel: the platform took the pointer away (a touch became a scroll, the page was hidden).
+enum class PointerEvent { Down, Leave, Release, Cancel };
 
 }  // namespace ss

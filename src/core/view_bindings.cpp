@@ -49,6 +49,15 @@ bool Element::ActiveInHierarchy() const {
   return true;
 }
 
+bool Element::Reachable() const {
+  for (const Element* e = this; e != nullptr; e = e->parent_) {
+    if (!e->active_ || (e->kind_ == ElementKind::Canvas && !e->drawing_)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void Element::SetText(std::string text) {
   if (text_ != text) {
     text_ = std::move(text);

@@ -69,6 +69,8 @@ class Element {
   void SetActive(bool active);
   // Active itself and every ancestor active.
   bool ActiveInHierarchy() const;
+  // Where a player could reach it: active in the hierarchy and on no canvas panel that is hidden.
+  bool Reachable() const;
 
   // Labels.
   const std::string& Text() const { return text_; }
@@ -96,7 +98,7 @@ class Element {
   void OnClick(Command command) { clicks_.push_back(std::move(command)); }
   void Click();
   std::size_t ClickCount() const { return clicks_.size(); }
-  // Buttons: commands for pointer down, leave and release (hold-to-repeat).
+  // Buttons: commands for pointer down, leave, release and cancel (hold-to-repeat).
   void OnPointer(PointerEvent event, std::function<void()> command);
   void Pointer(PointerEvent event);
 

@@ -4,6 +4,7 @@
 // opened from the processing and smelting panels.
 
 #include "market/sale_commands.h"
+#include "scene/part_helpers.h"
 #include "scene/scene.h"
 #include "scene/scene_parts.h"
 #include "state/item_family.h"
@@ -125,11 +126,13 @@ void BuildSellPanel(Scene& scene, SceneBuilder& builder, const SellPanel& p) {
   Element& actions = builder.Group(stem + "Actions", &canvas, "panel-actions");
   Button& sell = builder.Btn(p.sellButton, &actions, "btn btn-primary", "Sell");
   sell.OnClick([&money, cmd = p.sell] { (money.*cmd)(); });
+  HoldToRepeat(scene, sell);
   // The lot's value sits on the sell-many button, so it hides with the button.
   Button& many = builder.Btn(p.multiButton, &actions, "btn btn-secondary sell-many", "Sell");
   inv.*f.sellMultipleButton = &many;
   money.*f.multiValueText = &builder.Text(p.multiValueText, &many, "text-small sell-many-value");
   many.OnClick([&money, cmd = p.sellMany] { (money.*cmd)(); });
+  HoldToRepeat(scene, many);
   // Offered only once a set-up has found more than 10,000 units.
   many.SetActive(false);
 

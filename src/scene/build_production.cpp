@@ -7,6 +7,7 @@
 
 #include "production/bar_rows.h"
 #include "production/recipes.h"
+#include "scene/part_helpers.h"
 #include "scene/scene.h"
 #include "scene/scene_parts.h"
 #include "state/item_family.h"
@@ -223,6 +224,7 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
   Element& actions = builder.Group(stem + "Actions", &card, "panel-actions");
   Button& run = builder.Btn(c.button, &actions, "btn btn-primary", actionCaption);
   run.OnClick([&work, cmd = c.command] { (work.*cmd)(); });
+  HoldToRepeat(scene, run);
   if (c.refusalAnchor != nullptr) {
     scene.view.SetSceneRect(run, Rect{20.0f, y + 110.0f, 170.0f});
     work.*c.refusalAnchor = &run;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "scene/part_helpers.h"
 #include "scene/scene.h"
 #include "scene/scene_parts.h"
 #include "upgrades/upgrade_catalogue.h"
@@ -91,6 +92,7 @@ void BuildRow(Scene& scene, SceneBuilder& builder, Element& list, const UpgradeL
   row.buyButton = &buy;
   row.buyButtonText = &builder.Text(Named(stem, "UpgradeBuyButtonText"), &buy, "btn-label", "Buy!");
   buy.OnClick([&upgrades, line = info.line] { upgrades.Buy(line); });
+  HoldToRepeat(scene, buy);
 }
 
 // Appends the cost and material labels to the production panels, which are built before this.

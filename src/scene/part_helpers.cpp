@@ -19,4 +19,29 @@ Element& WarningPanel(Scene& scene, SceneBuilder& builder, const std::string& na
   return panel;
 }
 
+void HoldToRepeat(Scene& scene, Button& button) {
+  RegisterButtonUpDown& hold = scene.buttonUpDowns.emplace_back();
+  hold.autoTap = &scene.autoTap;
+  hold.thisButton = &button;
+  button.OnPointer(PointerEvent::Down, [&hold] { hold.OnPointerDown(); });
+  button.OnPointer(PointerEvent::Leave, [&hold] { hold.OnPointerExit(); });
+  button.OnPointer(PointerEvent::Release, [&hold] { hold.OnPointerUp(); });
+  button.OnPointer(PointerEvent::Cancel, [&hold] { hold.OnPointerCancel(); });
+
+  Element* view = button.Parent();
+  while (view != nullptr && view->Kind() != ElementKind::ScrollView) {
+    view = view->Parent();
+  }
+  if (view == nullptr) {
+    return;
+  }
+  if (scene.autoTap.scroll == nullptr) {
+    scene.autoTap.scroll = view;
+  } else if (scene.autoTap.scroll != view) {
+    scene.services.log.Log("scene: " + button.Name() + " repeats in " + view->Name() +
+                           ", which is not the list held still while a button is held (" +
+                           scene.autoTap.scroll->Name() + ")");
+  }
+}
+
 }  // namespace ss

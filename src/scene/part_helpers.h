@@ -20,4 +20,8 @@ Canvas& ClosablePanel(Scene& scene, SceneBuilder& builder, const std::string& na
 Element& WarningPanel(Scene& scene, SceneBuilder& builder, const std::string& name,
                       const std::string& text, std::string_view hideCommand);
 
+// Puts hold-to-repeat on the button: a RegisterButtonUpDown on it drives the scene's AutoTap. The
+// first such button inside a scroll view makes that view the one AutoTap suspends while holding.
+void HoldToRepeat(Scene& scene, Button& button);
+
 }  // namespace ss

@@ -77,10 +77,12 @@ void Scene::StartPasses() {
 void Scene::Tick() {
   inventory.Update();
   money.Update();
+  autoTap.Update();
 }
 
 void Scene::OnFocus(bool hasFocus) {
   saveLoad.OnApplicationFocus(hasFocus);
+  autoTap.OnApplicationFocus(hasFocus);
 }
 
 void Scene::OnClose() {

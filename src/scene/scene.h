@@ -3,12 +3,15 @@
 // The scene: owns every component and the element tree, builds the elements, hands out the
 // references and binds the controls. Both hosts run exactly this scene.
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/game_services.h"
 #include "persistence/save_load.h"
+#include "presentation/auto_tap.h"
+#include "presentation/register_button_up_down.h"
 #include "presentation/scrolling_score.h"
 #include "production/progress_bars.h"
 #include "production/workarea.h"
@@ -48,6 +51,10 @@ class Scene {
   SaveLoad saveLoad{services};
   Workarea workarea{services};
   ProgressBars progressBars{services};
+  AutoTap autoTap{services};
+  // One per hold-to-repeat button (HoldToRepeat in src/scene/part_helpers.h); a deque, so that
+  // the commands bound to the buttons keep valid references as it grows.
+  std::deque<RegisterButtonUpDown> buttonUpDowns;
 
   // Every command of every scene part by name (src/scene/scene_parts.h).
   CommandTable commands;

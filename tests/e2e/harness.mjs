@@ -50,8 +50,14 @@ export async function startSite() {
   };
 }
 
-// A page of the game with its console errors and page errors collected in `errors`.
-export async function openGame(browser, siteUrl, { viewport = PHONE, query = '', scale } = {}) {
+// A page of the game with its console errors and page errors collected in `errors`. With `clock`
+// the page runs on Playwright's fake clock from the start: no frame runs until the test moves the
+// clock on (page.clock.runFor).
+export async function openGame(
+  browser,
+  siteUrl,
+  { viewport = PHONE, query = '', scale, clock = false } = {},
+) {
   const context = await browser.newContext({
     viewport,
     deviceScaleFactor: scale ?? (viewport === PHONE ? 3 : 1),
@@ -65,6 +71,7 @@ export async function openGame(browser, siteUrl, { viewport = PHONE, query = '',
     if (message.type() === 'error') errors.push(message.text());
   });
   page.on('pageerror', (error) => errors.push(String(error)));
+  if (clock) await page.clock.install();
   await page.goto(siteUrl + query);
   await page.waitForSelector('body[data-state="playing"]');
   return { page, context, errors };

@@ -83,6 +83,29 @@ TEST(SimScript, TheSameSeedReplaysTheSameGame) {
   EXPECT_EQ(RunScript(script, 5).dumps, RunScript(script, 5).dumps);
 }
 
+TEST(SimScript, AHeldSellButtonRepeatsUntilTheFingerIsLifted) {
+  const SimRun run = RunScript(
+      "frames 1\n"
+      "call Inventory.TestFillInventory\n"
+      "press electricalWiresIconButton\n"
+      "frames 1\n"
+      "down sellWiresButton\n"
+      "wait 2.5\n"
+      "release sellWiresButton\n"
+      "frames 1\n"
+      "dump\n"
+      "wait 3\n"
+      "dump\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 2u);
+  const auto wires = [](const std::string& dump) {
+    auto parsed = ParseJson(dump);
+    return Path(*parsed.value, {"state", "electricalWires"})->AsDouble().value();
+  };
+  EXPECT_EQ(wires(run.dumps[0]), 1100 - 5);  // repeats at about 0.7, 1.2, 1.65, 2.05 and 2.4 s
+  EXPECT_EQ(wires(run.dumps[1]), wires(run.dumps[0]));
+}
+
 TEST(SimScript, ALineThatCannotRunStopsWithItsNumberAndStatus2) {
   struct Case {
     std::string script;

@@ -5,7 +5,7 @@
 // length from ss_result_len().
 import { createWasiImports } from './wasi_shim.js';
 
-export const PointerKind = Object.freeze({ Down: 0, Leave: 1, Release: 2 });
+export const PointerKind = Object.freeze({ Down: 0, Leave: 1, Release: 2, Cancel: 3 });
 export const PlatformKind = Object.freeze({ Android: 0, IPhone: 1, WindowsEditor: 2, Other: 3 });
 
 // The host's side of the module's "env" imports.

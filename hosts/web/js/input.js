@@ -25,6 +25,11 @@ export function connectInput(core, root) {
     const button = buttonOf(event.target);
     if (button) core.pointer(button.dataset.el, PointerKind.Release);
   });
+  // The browser took the pointer over (a touch turned into a scroll or a gesture).
+  listen(root, 'pointercancel', (event) => {
+    const button = buttonOf(event.target);
+    if (button) core.pointer(button.dataset.el, PointerKind.Cancel);
+  });
   // pointerleave does not bubble but passes ancestors in the capture phase; only leaving the
   // button itself counts, not leaving its label.
   listen(
