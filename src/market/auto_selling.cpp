@@ -89,6 +89,32 @@ Routine Money::AutoSell(ItemKind kind) {
   }
 }
 
+void Money::ResetRun() {
+  balance = 0;
+  networth = 0;
+  // The player sees the emptied cash at once, not at the next sale or Scrap Run.
+  nextBalanceUpdateTime = 0;
+  UpdateBalanceText();
+  nextNetworthUpdateTime = 0;
+
+  for (const ItemFamily& f : ItemFamilies()) {
+    this->*f.autoSellBool = false;
+    const AutoSellData& d = kAutoSell[Index(f.kind)];
+    if (IsScrapItem(f.kind)) {
+      RoutineId& routine = autoSellScrapRoutines[Index(f.kind)];
+      if (routine != 0) {
+        services.routines.Stop(routine);
+        routine = 0;
+      }
+      continue;
+    }
+    services.routines.Stop(this, d.routineName);
+    if (progressBars != nullptr) {
+      progressBars->ClearSellBar(f.kind);
+    }
+  }
+}
+
 void Money::AutoSellWiresButton() {
   AutoSellButton(ItemKind::ElectricalWires, nullptr);
 }

@@ -131,6 +131,23 @@ RoutineId ProgressBars::StartBar(const void* owner, BarKind kind, BarRow row, Bu
   return live.id;
 }
 
+void ProgressBars::ResetRun() {
+  for (LiveBar& live : live_) {
+    // Ended here, a routine never runs its last pass, which would restore the button.
+    if (live.id != 0 && services.routines.IsRunning(live.id)) {
+      services.routines.Stop(live.id);
+      if (live.button != nullptr) {
+        live.button->SetColor(kWhite);
+      }
+    }
+    live = {};
+  }
+  for (BarRow row : kAllBarRows) {
+    EmptyProductionBar(row);
+    ClearSellBar(row);
+  }
+}
+
 RoutineId ProgressBars::StartProductionBar(const void* owner, BarRow row, Button* button) {
   return StartBar(owner, BarKind::Production, row, button);
 }

@@ -145,6 +145,10 @@ class ProgressBars {
   // The same for the kind's sell bar; scrap items have none, so nothing happens for them.
   void ClearSellBar(ItemKind kind);
 
+  // A new run (Prestige): every bar routine ended at once with its button back to white, and all
+  // 72 images empty.
+  void ResetRun();
+
   // Flips the button's image between the active colour and white.
   void ActiveColorChange(Button* button);
 

@@ -83,6 +83,15 @@ void Workarea::AutoProduceButton(Recipe recipe, Button* button) {
   progressBars->StartProductionBar(this, r.bar, button);
 }
 
+void Workarea::ResetRun() {
+  for (int i = 0; i < kRecipeCount; ++i) {
+    const RecipeData& r = RecipeOf(static_cast<Recipe>(i));
+    this->*r.autoFlag = false;
+    services.routines.Stop(this, r.routineName);
+    progressBars->EmptyProductionBar(r.bar);
+  }
+}
+
 Routine Workarea::AutoProduce(Recipe recipe) {
   const RecipeData& r = RecipeOf(recipe);
   while (this->*r.autoFlag) {

@@ -118,6 +118,10 @@ class Workarea {
   void AutoSmeltNuggetsBarButton(Button* button);
   void AutoSmeltPowderBarButton(Button* button);
 
+  // A new run (Prestige): every automatic production switched off, its routine ended and its
+  // production bar emptied.
+  void ResetRun();
+
   GameServices& services;
 
  private:

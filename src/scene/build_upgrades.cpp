@@ -121,9 +121,6 @@ void BuildPanelLabels(Scene& scene, SceneBuilder& builder) {
 
 void BuildUpgrades(Scene& scene, SceneBuilder& builder) {
   Inventory& inv = scene.inventory;
-  // The twelve current times are class-wide and outlive a game in this process (a restart, a test
-  // run): a new scene starts them at 3.5 as a fresh application would, before its load runs.
-  Upgrades::ResetCurrentTimes();
 
   Canvas& canvas = builder.Panel("upgradesCanvas", nullptr, "panel panel-full upgrades-panel");
   inv.upgradesCanvas = &canvas;

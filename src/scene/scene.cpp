@@ -10,6 +10,9 @@ Scene::Scene(Platform& platform)
                platform.random, platform.log, platform.files, platform.localClock,
                platform.app,    platform.ads} {
   view.SetGeometry(&platform.geometry);
+  // The twelve current times are class-wide and outlive a game in this process (a restart, a test
+  // run): a new scene starts them at 3.5 as a fresh application would, before its load runs.
+  Upgrades::ResetCurrentTimes();
   Wire();
   Build();
 }
@@ -18,6 +21,8 @@ void Scene::Wire() {
   inventory.money = &money;
   inventory.upgrades = &upgrades;
   inventory.scrollingScore = &scrollingScore;
+  inventory.workarea = &workarea;
+  inventory.progressBars = &progressBars;
   money.inventory = &inventory;
   money.upgrades = &upgrades;
   upgrades.money = &money;

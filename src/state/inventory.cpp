@@ -63,6 +63,9 @@ void Inventory::Start() {
   DrawYields();
   // The tutorial panel starts hidden; the tutorial, when due, shows it again.
   TutorialCanvasHide();
+  SetAllNewImageSteps();
+  SetAllImages();
+  StartSetClubRankImage();
 }
 
 void Inventory::Update() {

@@ -48,6 +48,8 @@ namespace ss {
 class Money;
 class Upgrades;
 class ScrollingScore;
+class Workarea;
+class ProgressBars;
 
 class Inventory {
  public:

@@ -115,6 +115,10 @@ class Money {
   void SetValues();
   void UpdateBalanceText();
   void SetNetWorth();
+  // A new run (Prestige): cash and net worth 0, the cash label showing it now and the net worth
+  // recomputed on the next frame, every automatic selling switched off (routine ended, sell bar
+  // cleared).
+  void ResetRun();
 
   // --- Selling (src/market/selling.cpp) ---
   // One unit at the current sale value; an empty stock sells nothing, switches automatic selling

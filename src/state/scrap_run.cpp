@@ -71,6 +71,10 @@ void Inventory::addScrap() {
   computerChips += computerChipsValue;
   UpdateInventoryText();
   money->UpdateBalanceText();
+  SetAllNewImageSteps();
+  SetAllImages();
+  SetNewClubRankInt();
+  SetClubRankImage();
 }
 
 void Inventory::OnTap() {

@@ -1,0 +1,69 @@
+// Asking for and running Prestige: the run is wiped and the bought soul coins become active.
+
+#include "production/progress_bars.h"
+#include "production/workarea.h"
+#include "state/inventory.h"
+#include "state/item_family.h"
+#include "state/money.h"
+#include "upgrades/upgrades.h"
+
+namespace ss {
+
+namespace {
+
+void SetColor(Label* label, Color color) {
+  if (label != nullptr) {
+    label->SetColor(color);
+  }
+}
+
+}  // namespace
+
+void Inventory::PreActivatePrestige() {
+  if (inactiveSoulCoins < 1) {
+    NoSoulCoinsWarningPanelShow();
+    return;
+  }
+  ActivatePrestigeWarningPanelShow();
+  // A first Prestige with few coins gives little: the advice colours the confirmation red.
+  const bool advise = inactiveSoulCoins < 50 && activeSoulCoins < 1;
+  if (activateInfoText != nullptr) {
+    activateInfoText->SetText(
+        advise ? "It is recommended to get at least \n 50 Inactive Soul Coins \n before "
+                 "activating Prestige!"
+               : "Activating Prestige will reset your progress! \n You'll lose everything and "
+                 "receive:");
+  }
+  const Color confirm = advise ? kWarningRed : kConfirmGreen;
+  SetColor(earningsText, confirm);
+  SetColor(activeSoulCoinsPercentText2, confirm);
+  SetColor(okText, confirm);
+  SetColor(noText, advise ? kConfirmGreen : kWarningRed);
+}
+
+void Inventory::ActivatePrestige() {
+  // The cash, and with it everything still running on the old run: switched-on automation is
+  // switched off here, so no routine works on the emptied stock and no toggle stays tinted.
+  money->ResetRun();
+  if (workarea != nullptr) {
+    workarea->ResetRun();
+  }
+  if (progressBars != nullptr) {
+    progressBars->ResetRun();
+  }
+  upgrades->ResetLinesForPrestige();
+  for (const ItemFamily& f : ItemFamilies()) {
+    this->*f.stock = 0;
+  }
+  activeSoulCoins += inactiveSoulCoins;
+  inactiveSoulCoins = 0;
+
+  upgrades->UpgradesResetText();
+  UpdateInventoryText();
+  UpdatePrestigeText();
+  money->SetValues();
+  SetAllNewImageSteps();
+  SetAllImages();
+}
+
+}  // namespace ss
