@@ -22,6 +22,12 @@ struct Prestige {
   }
   ~Prestige() { Upgrades::ResetCurrentTimes(); }
 
+  // Closes the game and starts a new one on the same data folder, with its own command table.
+  void Restart() {
+    t.Restart();
+    t.RunFrames(1);
+    commands = BuildCommandTable(t.scene());
+  }
   void Run(const std::string& name, Element* argument = nullptr) {
     auto it = commands.find(name);
     ASSERT_NE(it, commands.end()) << "no command " << name;

@@ -88,8 +88,7 @@ TEST(ClubRanks, PrestigeKeepsTheBadgeAndARestartShowsTheSavedRank) {
   EXPECT_EQ(ShownBadges(p), std::vector<std::string>{"billionClubImage"});
 
   p.inv().CurrentClubRank(5);
-  p.t.Restart();
-  p.t.RunFrames(1);
+  p.Restart();
   EXPECT_EQ(p.inv().CurrentClubRank(), 5);
   EXPECT_EQ(ShownBadges(p), std::vector<std::string>{"quintillionClubImage"});
 }
@@ -190,8 +189,7 @@ TEST(Milestones, StartUpShowsTheLoadedStocksAndHideAllHidesEveryStep) {
   p.inv().GoldBars(75);
   p.inv().SilverCoins(3);
   p.money().Networth(1);  // a main file with no net worth and no coins gives way to the backup
-  p.t.Restart();
-  p.t.RunFrames(1);
+  p.Restart();
   EXPECT_EQ(ShownSteps(p, kFamilies[5]), std::vector<int>{3});
   EXPECT_EQ(ShownSteps(p, kFamilies[1]), std::vector<int>{1});
   p.Run("Inventory.HideAllImages");
