@@ -35,7 +35,6 @@ void SetShowing(Element* panel, PanelKind kind, bool showing) {
   }
 
 SS_PLAIN_PANEL(ProcessingCanvas, processingCanvas, CanvasPanel, Nothing)
-SS_PLAIN_PANEL(BonusScrapCanvas, bonusScrapCanvas, CanvasPanel, Nothing)
 SS_PLAIN_PANEL(SecretUpgradeCanvas, secretUpgradeCanvas, CanvasPanel, Nothing)
 SS_PLAIN_PANEL(OfflineEarningsCanvas, offlineEarningsCanvas, CanvasPanel, Nothing)
 SS_PLAIN_PANEL(OfflineEarningsLoginCanvas, offlineEarningsLoginCanvas, CanvasPanel, Nothing)
@@ -59,6 +58,8 @@ SS_PLAIN_PANEL(NoSoulCoinsWarningPanel, noSoulCoinsWarningPanel, ElementPanel, N
 SS_PLAIN_PANEL(ActivatePrestigeWarningPanel, activatePrestigeWarningPanel, ElementPanel, Nothing)
 
 #undef SS_PLAIN_PANEL
+
+// The bonus panel also shows the offer's picture: src/bonus/bonus_scrap.cpp.
 
 void Inventory::ExitCanvasShow() {
   SetShowing(exitCanvas, PanelKind::CanvasPanel, true);

@@ -39,6 +39,8 @@ void Scene::Wire() {
   workarea.scrollingScore = &scrollingScore;
   progressBars.workarea = &workarea;
   progressBars.money = &money;
+  playAd.inventory = &inventory;
+  playAd.scrollingScore = &scrollingScore;
 }
 
 void Scene::Build() {
@@ -75,6 +77,7 @@ void Scene::StartPasses() {
   inventory.Start();
   money.Start();
   upgrades.Start();
+  playAd.Start();
   // Last, so that the first autosave writes the state every other start-up pass has set up.
   saveLoad.Start();
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bonus/play_ad.h"
 #include "core/game_services.h"
 #include "persistence/save_load.h"
 #include "presentation/auto_tap.h"
@@ -55,6 +56,7 @@ class Scene {
   // One per hold-to-repeat button (HoldToRepeat in src/scene/part_helpers.h); a deque, so that
   // the commands bound to the buttons keep valid references as it grows.
   std::deque<RegisterButtonUpDown> buttonUpDowns;
+  PlayAd playAd{services};
 
   // Every command of every scene part by name (src/scene/scene_parts.h).
   CommandTable commands;

@@ -58,6 +58,10 @@ void Inventory::Start() {
   NoSoulCoinsWarningPanelHide();
   ActivatePrestigeWarningPanelHide();
   SetSoulCoinsTotalBonusPercent();
+  // The first offer, then the wait before the first button; a counter saved at ten claims becomes
+  // the multiplier's rise here.
+  BonusScrapButton();
+  SecretUpgradeButton();
   UpdateOfflineEarningsText();
   // Fresh rates for offline earnings until the next Scrap Run ends.
   DrawYields();
@@ -70,6 +74,7 @@ void Inventory::Start() {
 
 void Inventory::Update() {
   StartTimer();
+  BonusScrapTimer();
   if (services.input.backKeyDown) {
     if (exitCanvasBool) {
       ExitCanvasHide();

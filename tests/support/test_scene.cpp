@@ -19,7 +19,8 @@ std::filesystem::path MakeTempFolder() {
 
 }  // namespace
 
-TestScene::TestScene(uint64_t seed, std::filesystem::path dataDir) : random(seed) {
+TestScene::TestScene(uint64_t seed, std::filesystem::path dataDir, PlatformKind kind)
+    : random(seed), app(kind) {
   if (dataDir.empty()) {
     dataDir_ = MakeTempFolder();
     ownsDataDir_ = true;

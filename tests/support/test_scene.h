@@ -16,7 +16,8 @@ namespace ss::testing {
 
 class TestScene {
  public:
-  explicit TestScene(uint64_t seed = 1, std::filesystem::path dataDir = {});
+  explicit TestScene(uint64_t seed = 1, std::filesystem::path dataDir = {},
+                     PlatformKind kind = PlatformKind::Other);
   ~TestScene();
 
   Game& game() { return *game_; }
@@ -43,7 +44,7 @@ class TestScene {
   RecordingLog log;
   std::unique_ptr<FolderFiles> files;
   std::unique_ptr<SimulatedLocalClock> localClock;
-  HeadlessApplication app{PlatformKind::Other};
+  HeadlessApplication app;
   ScriptedAds ads;
   SceneGeometry geometry;
 
