@@ -19,7 +19,10 @@
 namespace {
 
 struct Session {
-  explicit Session(uint64_t seed, ss::PlatformKind kind) : web(seed, kind), game(web.platform()) {}
+  explicit Session(uint64_t seed, ss::PlatformKind kind) : web(seed, kind), game(web.platform()) {
+    // Before the start-up passes, which initialise the service.
+    web.ads().Attach(game.scene().view, game.scene().clock);
+  }
   ss::WebPlatform web;
   ss::Game game;
 };
@@ -77,6 +80,8 @@ SS_EXPORT(ss_frame) const char* ss_frame(double seconds) {
     return Result({});
   }
   session->game.Frame(static_cast<float>(seconds));
+  // The advertising service's notifications arrive between frames, like every other event.
+  session->web.ads().AfterFrame();
   return Result(session->game.TakeChangesJson());
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/house_ad_service.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "hosts/web/web_files.h"
@@ -33,15 +34,6 @@ class WebApplication final : public Application {
   PlatformKind kind_;
 };
 
-// Until the house video overlay exists no video is ever ready; showing one reports nothing.
-class NoAdService final : public AdService {
- public:
-  void SetListener(AdListener*) override {}
-  void Initialize(std::string_view, bool) override {}
-  bool IsReady(std::string_view) override { return false; }
-  void Show(std::string_view) override {}
-};
-
 // Measures the element's node on the page.
 class WebElementGeometry final : public ElementGeometry {
  public:
@@ -56,6 +48,8 @@ class WebPlatform {
   WebPlatform& operator=(const WebPlatform&) = delete;
 
   Platform& platform() { return platform_; }
+  // The house video overlay; the session attaches it to the game and runs it after each frame.
+  HouseAdService& ads() { return ads_; }
 
  private:
   SeededRandom random_;
@@ -63,7 +57,7 @@ class WebPlatform {
   WebDataFiles files_;
   WebLocalClock localClock_;
   WebApplication app_;
-  NoAdService ads_;
+  HouseAdService ads_;
   WebElementGeometry geometry_;
   Platform platform_;
 };
