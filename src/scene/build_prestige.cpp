@@ -157,7 +157,8 @@ void BuildMilestoneShelf(Scene& scene, SceneBuilder& builder) {
     for (int k = 1; k <= 4; ++k) {
       *steps[k - 1] =
           &HiddenPicture(builder, stem + "Step" + std::to_string(k) + "Image", box,
-                         std::string("milestone fill-up ") + icon, static_cast<float>(k) / 4.0f);
+                         "milestone fill-up milestone-step-" + std::to_string(k) + " " + icon,
+                         static_cast<float>(k) / 4.0f);
     }
   };
   // The pictures of the six families, in the order of SS_MILESTONES.
