@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game.h"
+#include "market/item_family.h"
 #include "production/recipes.h"
-#include "state/item_family.h"
 #include "upgrades/upgrades.h"
 
 namespace ss::bench {

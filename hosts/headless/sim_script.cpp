@@ -14,10 +14,11 @@
 #include "core/random.h"
 #include "core/view_json.h"
 #include "hosts/headless/headless_platform.h"
+#include "hosts/headless/local_time.h"
+#include "persistence/live_state.h"
 #include "persistence/player_data_json.h"
 #include "scene/commands.h"
 #include "scene/game.h"
-#include "scene/live_state.h"
 
 namespace ss {
 
@@ -109,7 +110,7 @@ class Simulation {
     }
     out.EndObject();
     out.Key("state");
-    PlayerData data = CollectPlayerData(scene);
+    PlayerData data = CollectPlayerData(scene.inventory, scene.money, scene.upgrades);
     data.saveTime = localClock_.Now();
     WritePlayerDataJson(out, data);
     out.Key("floating");

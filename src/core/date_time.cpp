@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
 namespace ss {
 namespace {
@@ -47,21 +46,6 @@ constexpr bool IsLeapYear(int y) {
 constexpr int DaysInMonth(int y, int m) {
   constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
-}
-
-// Seconds east of UTC in effect at a Unix instant, from the local calendar fields, so that no
-// non-standard struct tm member is needed.
-bool LocalOffset(int64_t unixSeconds, int64_t& offset, std::tm& fields) {
-  std::time_t t = static_cast<std::time_t>(unixSeconds);
-  if (localtime_r(&t, &fields) == nullptr) {
-    return false;
-  }
-  int64_t wallDays =
-      DaysFromCivil(int64_t{fields.tm_year} + 1900, fields.tm_mon + 1, fields.tm_mday);
-  int64_t wall = wallDays * kSecondsPerDay + fields.tm_hour * 3600 + fields.tm_min * 60 +
-                 (fields.tm_sec > 59 ? 59 : fields.tm_sec);
-  offset = wall - unixSeconds;
-  return true;
 }
 
 bool ParseDigits(std::string_view text, size_t pos, size_t count, int& value) {
@@ -163,41 +147,6 @@ double SecondsBetween(DateTime later, DateTime earlier) {
 double MinutesBetween(DateTime later, DateTime earlier) {
   return static_cast<double>(later.Ticks() - earlier.Ticks()) /
          static_cast<double>(DateTime::kTicksPerMinute);
-}
-
-DateTime LocalDateTimeFromUnix(int64_t unixSeconds) {
-  // Instants outside years 1..9999 (with a day of margin for the offset) end at the range.
-  constexpr int64_t kFirstSecond = -kUnixEpochDays * kSecondsPerDay + kSecondsPerDay;
-  constexpr int64_t kLastSecond = DateTime::kMaxTicks / DateTime::kTicksPerSecond -
-                                  kUnixEpochDays * kSecondsPerDay - kSecondsPerDay;
-  unixSeconds = unixSeconds < kFirstSecond
-                    ? kFirstSecond
-                    : (unixSeconds > kLastSecond ? kLastSecond : unixSeconds);
-  int64_t offset = 0;
-  std::tm fields{};
-  if (!LocalOffset(unixSeconds, offset, fields)) {
-    offset = 0;  // no time zone information: show UTC wall time
-  }
-  int64_t wall = unixSeconds + offset;
-  // The wall time repeats when another instant with another offset maps to it. Offsets change
-  // at most a few hours apart, so the offsets half a day before and after are the candidates.
-  bool ambiguous = false;
-  for (int64_t probe : {unixSeconds - 43'200, unixSeconds + 43'200}) {
-    int64_t otherOffset = 0;
-    std::tm otherFields{};
-    if (!LocalOffset(probe, otherOffset, otherFields) || otherOffset == offset) {
-      continue;
-    }
-    int64_t candidate = wall - otherOffset;
-    int64_t candidateOffset = 0;
-    if (candidate != unixSeconds && LocalOffset(candidate, candidateOffset, otherFields) &&
-        candidateOffset == otherOffset) {
-      ambiguous = true;
-    }
-  }
-  int64_t ticks = (wall + kUnixEpochDays * kSecondsPerDay) * DateTime::kTicksPerSecond;
-  return DateTime::FromTicks(ticks,
-                             ambiguous ? DateTimeKind::LocalAmbiguousDst : DateTimeKind::Local);
 }
 
 }  // namespace ss

@@ -76,8 +76,4 @@ double SecondsBetween(DateTime later, DateTime earlier);
 // (later - earlier) in minutes: the tick difference divided by 600,000,000.
 double MinutesBetween(DateTime later, DateTime earlier);
 
-// The local wall-clock time of a Unix instant (from the system's time zone), kind Local, or
-// LocalAmbiguousDst when that wall time occurs twice because daylight saving time ends.
-DateTime LocalDateTimeFromUnix(int64_t unixSeconds);
-
 }  // namespace ss

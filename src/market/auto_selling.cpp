@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "market/item_family.h"
+#include "market/money.h"
 #include "production/progress_bars.h"
-#include "state/item_family.h"
-#include "state/money.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "market/item_family.h"
+#include "market/money.h"
 #include "market/sale_commands.h"
 #include "production/progress_bars.h"
 #include "state/inventory.h"
-#include "state/item_family.h"
-#include "state/money.h"
 
 namespace ss {
 

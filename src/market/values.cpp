@@ -1,8 +1,8 @@
 #include <cmath>
 
+#include "market/item_family.h"
+#include "market/money.h"
 #include "state/inventory.h"
-#include "state/item_family.h"
-#include "state/money.h"
 
 namespace ss {
 

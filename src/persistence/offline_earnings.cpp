@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "core/number_format.h"
+#include "market/money.h"
 #include "persistence/save_load.h"
 #include "state/inventory.h"
-#include "state/money.h"
 
 namespace ss {
 

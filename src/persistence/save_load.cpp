@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "market/money.h"
+#include "persistence/live_state.h"
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
-#include "scene/live_state.h"
 #include "state/inventory.h"
-#include "state/money.h"
 
 namespace ss {
 

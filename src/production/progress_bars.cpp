@@ -3,11 +3,11 @@
 
 #include "production/progress_bars.h"
 
+#include "market/item_family.h"
+#include "market/money.h"
 #include "production/bar_rows.h"
 #include "production/recipes.h"
 #include "production/workarea.h"
-#include "state/item_family.h"
-#include "state/money.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {

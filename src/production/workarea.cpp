@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "core/decimal.h"
+#include "market/money.h"
 #include "presentation/scrolling_score.h"
 #include "production/progress_bars.h"
 #include "production/recipes.h"
 #include "state/inventory.h"
-#include "state/money.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {

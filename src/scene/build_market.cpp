@@ -3,11 +3,11 @@
 // and Close. The three scrap icons of the main screen open their panels; the other nine panels are
 // opened from the processing and smelting panels.
 
+#include "market/item_family.h"
 #include "market/sale_commands.h"
 #include "scene/part_helpers.h"
 #include "scene/scene.h"
 #include "scene/scene_parts.h"
-#include "state/item_family.h"
 
 namespace ss {
 

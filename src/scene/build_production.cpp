@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "market/item_family.h"
 #include "production/bar_rows.h"
 #include "production/recipes.h"
 #include "scene/part_helpers.h"
 #include "scene/scene.h"
 #include "scene/scene_parts.h"
-#include "state/item_family.h"
 
 namespace ss {
 

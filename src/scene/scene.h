@@ -10,6 +10,7 @@
 
 #include "bonus/play_ad.h"
 #include "core/game_services.h"
+#include "market/money.h"
 #include "persistence/save_load.h"
 #include "presentation/auto_tap.h"
 #include "presentation/register_button_up_down.h"
@@ -19,7 +20,6 @@
 #include "scene/command_table.h"
 #include "scene/scene_builder.h"
 #include "state/inventory.h"
-#include "state/money.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {

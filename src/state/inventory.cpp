@@ -1,8 +1,8 @@
 #include "state/inventory.h"
 
+#include "market/item_family.h"
+#include "market/money.h"
 #include "presentation/scrolling_score.h"
-#include "state/item_family.h"
-#include "state/money.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {

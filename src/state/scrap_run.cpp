@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "market/item_family.h"
+#include "market/money.h"
 #include "presentation/scrolling_score.h"
 #include "state/inventory.h"
-#include "state/item_family.h"
-#include "state/money.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/number_format.h"
+#include "market/money.h"
 #include "state/inventory.h"
-#include "state/money.h"
 #include "upgrades/upgrade_catalogue.h"
 #include "upgrades/upgrades.h"
 

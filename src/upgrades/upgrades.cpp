@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "market/money.h"
 #include "presentation/scrolling_score.h"
-#include "state/money.h"
 #include "upgrades/upgrade_catalogue.h"
 
 namespace ss {

@@ -1,4 +1,5 @@
 #include "core/date_time.h"
+#include "hosts/headless/local_time.h"
 
 #include <gtest/gtest.h>
 

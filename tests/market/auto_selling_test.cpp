@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "market/item_family.h"
 #include "production/bar_rows.h"
 #include "production/progress_bars.h"
 #include "scene/commands.h"
-#include "state/item_family.h"
 #include "support/test_scene.h"
 #include "upgrades/upgrades.h"
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
+#include "market/item_family.h"
 #include "production/bar_rows.h"
 #include "production/progress_bars.h"
 #include "scene/commands.h"
 #include "state/amount_display.h"
-#include "state/item_family.h"
 #include "support/test_scene.h"
 
 namespace ss {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "state/item_family.h"
+#include "market/item_family.h"
 #include "support/test_scene.h"
 #include "upgrades/upgrades.h"
 

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "persistence/live_state.h"
 #include "persistence/persistence_fixture.h"
 #include "persistence/player_data_json.h"
 #include "persistence/save_test_support.h"
-#include "scene/live_state.h"
 #include "upgrades/upgrade_catalogue.h"
 
 namespace ss::testing {
@@ -20,7 +20,7 @@ constexpr const char* kStamp = "20261222-120000";
 
 // The record copied back out of the game equals `expected` in every field but saveTime.
 void ExpectLiveState(Scene& scene, PlayerData expected) {
-  PlayerData live = CollectPlayerData(scene);
+  PlayerData live = CollectPlayerData(scene.inventory, scene.money, scene.upgrades);
   live.saveTime = expected.saveTime;
   for (const PlayerDataField& field : PlayerDataFields()) {
     JsonWriter a, b;
@@ -246,7 +246,7 @@ TEST_F(SaveLoadTest, ClosingSavesTheMainFileAndARestartFindsTheGameAsItWas) {
   t.scene().upgrades.Buy(UpgradeLine::WireProcessTime);  // a class-wide current time
   t.scene().upgrades.Buy(UpgradeLine::WireProcessCost);  // a decimal reduction
   t.RunSeconds(5);
-  PlayerData before = CollectPlayerData(t.scene());
+  PlayerData before = CollectPlayerData(t.inventory(), t.money(), t.scene().upgrades);
   ASSERT_LT(Upgrades::WireProcessTimeUpgradeCurrentTime(), 3.5f);
   t.game().Close();
   // The new scene starts the class-wide times over; only the file brings them back.

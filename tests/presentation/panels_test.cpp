@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "market/item_family.h"
 #include "scene/commands.h"
-#include "state/item_family.h"
 #include "support/test_scene.h"
 
 namespace ss {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "market/item_family.h"
 #include "production_fixture.h"
-#include "state/item_family.h"
 
 namespace ss {
 namespace {

@@ -10,12 +10,10 @@ namespace ss {
 class Inventory;
 class Money;
 class Upgrades;
-class Scene;
 
 // Every record field from the running game, in record order (saveTime is left to the caller).
 PlayerData CollectPlayerData(const Inventory& inventory, const Money& money,
                              const Upgrades& upgrades);
-PlayerData CollectPlayerData(const Scene& scene);
 
 // Copies a loaded record into the running game in record order, through the accessors: saveTime
 // goes nowhere, and secretUpgradeLevel goes through its raise-only property before

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "core/item_kind.h"
+#include "market/money.h"
 #include "state/inventory.h"
-#include "state/money.h"
 
 namespace ss {
 

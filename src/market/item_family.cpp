@@ -1,4 +1,4 @@
-#include "state/item_family.h"
+#include "market/item_family.h"
 
 namespace ss {
 

@@ -1,8 +1,7 @@
-#include "scene/live_state.h"
+#include "persistence/live_state.h"
 
-#include "scene/scene.h"
+#include "market/money.h"
 #include "state/inventory.h"
-#include "state/money.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {
@@ -117,10 +116,6 @@ PlayerData CollectPlayerData(const Inventory& inventory, const Money& money,
   SS_LIVE_FIELDS(SS_COLLECT)
 #undef SS_COLLECT
   return d;
-}
-
-PlayerData CollectPlayerData(const Scene& scene) {
-  return CollectPlayerData(scene.inventory, scene.money, scene.upgrades);
 }
 
 void ApplyPlayerData(const PlayerData& data, Inventory& inventory, Money& money,

@@ -1,7 +1,7 @@
 #pragma once
 
 // Money: the cash balance, the net worth, the sale value of every item kind, selling one or many
-// and automatic selling. Declared once here; operations live with their subsystem (src/market/).
+// and automatic selling. Its operations are defined beside it in src/market/.
 
 #include <array>
 

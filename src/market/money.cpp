@@ -1,6 +1,6 @@
-#include "state/money.h"
+#include "market/money.h"
 
-#include "state/item_family.h"
+#include "market/item_family.h"
 
 namespace ss {
 
