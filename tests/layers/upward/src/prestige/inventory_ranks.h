@@ -1,0 +1,2 @@
+// Upward: a member fragment may include only core/.
+#include "state/stock.h"
