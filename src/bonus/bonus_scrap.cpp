@@ -5,8 +5,8 @@
 #include <string>
 
 #include "bonus/bonus_offer.h"
+#include "market/money.h"
 #include "state/inventory.h"
-#include "state/money.h"
 
 namespace ss {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "market/money.h"
 #include "prestige/progress_steps.h"
 #include "state/inventory.h"
-#include "state/money.h"
 
 namespace ss {
 

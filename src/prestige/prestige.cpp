@@ -1,10 +1,10 @@
 // Asking for and running Prestige: the run is wiped and the bought soul coins become active.
 
+#include "market/item_family.h"
+#include "market/money.h"
 #include "production/progress_bars.h"
 #include "production/workarea.h"
 #include "state/inventory.h"
-#include "state/item_family.h"
-#include "state/money.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "market/item_family.h"
 #include "scene/part_helpers.h"
-#include "state/item_family.h"
 #include "support/test_scene.h"
 
 namespace ss {

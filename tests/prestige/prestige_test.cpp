@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "market/item_family.h"
 #include "prestige_fixture.h"
 #include "production/bar_rows.h"
 #include "production/progress_bars.h"
 #include "production/recipes.h"
 #include "production/workarea.h"
-#include "state/item_family.h"
 #include "upgrades/upgrade_catalogue.h"
 
 namespace ss {
