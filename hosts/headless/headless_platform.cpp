@@ -1,12 +1,11 @@
 #include "hosts/headless/headless_platform.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "core/view_bindings.h"
 
@@ -33,20 +32,56 @@ bool FolderFiles::Exists(std::string_view path) {
   return p && fs::is_regular_file(*p, ec);
 }
 
-std::optional<std::vector<uint8_t>> FolderFiles::Read(std::string_view path) {
+std::optional<uint64_t> FolderFiles::Size(std::string_view path) {
+  auto p = Resolve(path);
+  std::error_code ec;
+  if (!p || !fs::is_regular_file(*p, ec)) {
+    return std::nullopt;
+  }
+  const std::uintmax_t size = fs::file_size(*p, ec);
+  if (ec) {
+    return std::nullopt;
+  }
+  return static_cast<uint64_t>(size);
+}
+
+std::optional<std::vector<uint8_t>> FolderFiles::Read(std::string_view path, size_t maxBytes) {
   auto p = Resolve(path);
   if (!p) {
     return std::nullopt;
   }
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) {
+  // Not blocking on a FIFO or a device put in the folder's place: only regular files are read.
+  const int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
     return std::nullopt;
   }
+  // Bounded by maxBytes + 1 whatever the file claims, so a file that grows meanwhile is caught.
+  std::vector<uint8_t> bytes;
+  uint8_t buffer[16 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) {
+      break;
+    }
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  ::close(fd);
   return bytes;
 }
 

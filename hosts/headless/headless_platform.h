@@ -22,7 +22,8 @@ class FolderFiles final : public DataFiles {
  public:
   explicit FolderFiles(std::filesystem::path root) : root_(std::move(root)) {}
   bool Exists(std::string_view path) override;
-  std::optional<std::vector<uint8_t>> Read(std::string_view path) override;
+  std::optional<uint64_t> Size(std::string_view path) override;
+  std::optional<std::vector<uint8_t>> Read(std::string_view path, size_t maxBytes) override;
   bool WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) override;
   bool Rename(std::string_view from, std::string_view to) override;
   const std::filesystem::path& Root() const { return root_; }

@@ -8,9 +8,18 @@ bool WebDataFiles::Exists(std::string_view path) {
   return host_file_size(path.data(), path.size()) >= 0;
 }
 
-std::optional<std::vector<uint8_t>> WebDataFiles::Read(std::string_view path) {
+std::optional<uint64_t> WebDataFiles::Size(std::string_view path) {
   const int32_t size = host_file_size(path.data(), path.size());
   if (size < 0) {
+    return std::nullopt;
+  }
+  return static_cast<uint64_t>(size);
+}
+
+std::optional<std::vector<uint8_t>> WebDataFiles::Read(std::string_view path, size_t maxBytes) {
+  const int32_t size = host_file_size(path.data(), path.size());
+  // Refused before any memory is taken for it.
+  if (size < 0 || static_cast<uint64_t>(size) > maxBytes) {
     return std::nullopt;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(size));

@@ -17,7 +17,8 @@ namespace ss {
 class WebDataFiles final : public DataFiles {
  public:
   bool Exists(std::string_view path) override;
-  std::optional<std::vector<uint8_t>> Read(std::string_view path) override;
+  std::optional<uint64_t> Size(std::string_view path) override;
+  std::optional<std::vector<uint8_t>> Read(std::string_view path, size_t maxBytes) override;
   // False when the browser storage refused the last write, so the game tells the player.
   bool WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) override;
   bool Rename(std::string_view from, std::string_view to) override;

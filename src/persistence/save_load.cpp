@@ -7,7 +7,9 @@
 #include "persistence/live_state.h"
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
+#include "persistence/record_repair.h"
 #include "state/inventory.h"
+#include "upgrades/upgrades.h"
 
 namespace ss {
 
@@ -15,8 +17,8 @@ namespace {
 
 constexpr std::string_view kNormalSave = "Normal Save";
 constexpr std::string_view kBackupSave = "Backup Save";
-constexpr std::string_view kWriteFailed =
-    "Your game could not be saved. Your last save is kept, and the game tries again every minute.";
+// How many repaired values a message names; the log has them all.
+constexpr size_t kRepairsShown = 3;
 
 // "20261222-120000": a stamp for the names of files kept aside.
 std::string FileStamp(DateTime t) {
@@ -45,6 +47,10 @@ std::string JoinNames(const std::vector<std::string>& names) {
   return out;
 }
 
+bool Contains(const std::vector<std::string>& list, std::string_view item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 }  // namespace
 
 // --- Reading and writing one file ---
@@ -55,7 +61,13 @@ SaveLoad::FileRead SaveLoad::ReadRecord(std::string_view path) {
   if (!r.exists) {
     return r;
   }
-  std::optional<std::vector<uint8_t>> bytes = services.files.Read(path);
+  // A file far larger than any save is not read at all: it could hold the whole memory.
+  if (std::optional<uint64_t> size = services.files.Size(path); size && *size > kMaxSaveBytes) {
+    r.error = "the file holds " + std::to_string(*size) + " bytes, more than any save (" +
+              std::to_string(kMaxSaveBytes) + ")";
+    return r;
+  }
+  std::optional<std::vector<uint8_t>> bytes = services.files.Read(path, kMaxSaveBytes);
   if (!bytes) {
     r.error = "the file cannot be opened";
     return r;
@@ -65,15 +77,23 @@ SaveLoad::FileRead SaveLoad::ReadRecord(std::string_view path) {
     r.error = parsed.error.ToString();
     return r;
   }
+  r.bytes = std::move(*bytes);
   r.record = std::move(parsed.data);
   return r;
 }
 
 void SaveLoad::WriteRecord(std::string_view path) {
+  if (stopped_) {
+    return;
+  }
+  // The net worth is counted now: the one the game keeps lags the stock by up to 3 seconds, and a
+  // record with stock but no net worth would pay no cash for the time away.
+  money->SetNetWorth();
   data = CollectPlayerData(*inventory, *money, *upgrades);
   const DateTime now = services.localClock.Now();
   data.saveTime = now;
   timeStamp = now;
+  saved_ = true;
   const bool main = path == kMainPath;
   // A file that did not read and could not be moved aside is the player's last copy of that game:
   // it is never written over.
@@ -81,27 +101,60 @@ void SaveLoad::WriteRecord(std::string_view path) {
   if (!Protected(path)) {
     const std::vector<uint8_t> bytes = WritePlayerData(data);
     ok = services.files.WriteAtomically(path, bytes);
+    std::erase(failedWrites_, std::string(path));
+    if (!ok) {
+      services.log.Log("could not write " + std::string(path));
+      failedWrites_.emplace_back(path);
+    }
   }
   if (main) {
     mainWriteFailed_ = !ok;
   }
   if (ok) {
     hasGame_ = true;
-    if (writeFailureTold_) {
-      // The trouble is over; a later failure is told again.
-      writeFailureTold_ = false;
-      if (saveMessageText != nullptr && saveMessageText->Text() == kWriteFailed) {
-        SaveMessageHide();
-      }
+  }
+  TellWriteFailures();
+}
+
+void SaveLoad::TellWriteFailures() {
+  // The old files are untouched (writes replace a file atomically); the game goes on and the next
+  // save tries again. The message stays while any file fails, names the files, and is not told
+  // again every minute for the same trouble.
+  if (failedWrites_.empty()) {
+    toldFailures_.clear();
+    if (!failureMessage_.empty()) {
+      DropMessage(failureMessage_);
+      failureMessage_.clear();
     }
     return;
   }
-  services.log.Log("could not write " + std::string(path));
-  // The old file is untouched (writes replace a file atomically); the game goes on and the next
-  // save tries again. The player hears of it once, not every minute.
-  if (!writeFailureTold_ && !Protected(path)) {
-    writeFailureTold_ = true;
-    ShowMessage(std::string(kWriteFailed));
+  std::vector<std::string> names = failedWrites_;
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return (a == kMainPath) > (b == kMainPath);
+  });
+  const std::string text = "Your game could not be saved to " + JoinNames(names) +
+                           ". Your last save is kept, and the game tries again every minute.";
+  if (!failureMessage_.empty()) {
+    if (text != failureMessage_) {
+      std::replace(messages_.begin(), messages_.end(), failureMessage_, text);
+      failureMessage_ = text;
+      if (!messages_.empty() && messages_.front() == text) {
+        ShowFrontMessage();
+      }
+    }
+  } else {
+    const bool news = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+      return !Contains(toldFailures_, n);
+    });
+    if (news) {
+      failureMessage_ = text;
+      ShowMessage(text);
+    }
+  }
+  for (const std::string& n : names) {
+    if (!Contains(toldFailures_, n)) {
+      toldFailures_.push_back(n);
+    }
   }
 }
 
@@ -111,6 +164,27 @@ void SaveLoad::Save() {
 
 void SaveLoad::BackupSave() {
   WriteRecord(kBackupPath);
+}
+
+bool SaveLoad::ChangedSinceSave() const {
+  if (!saved_) {
+    return true;
+  }
+  PlayerData live = CollectPlayerData(*inventory, *money, *upgrades);
+  live.saveTime = data.saveTime;
+  // The net worth a save counts may run ahead of the one the game keeps; it follows the rest.
+  live.networth = data.networth;
+  return !IdenticalPlayerData(live, data);
+}
+
+void SaveLoad::SaveAndStop() {
+  if (stopped_) {
+    return;
+  }
+  Save();
+  BackupSave();
+  stopped_ = true;
+  services.routines.Stop(this, "AutoSave");
 }
 
 // --- Files that do not read ---
@@ -140,20 +214,56 @@ std::string SaveLoad::SetAside(std::string_view path, std::string_view tag) {
   return {};
 }
 
+// --- Messages ---
+
 void SaveLoad::ShowMessage(std::string text) {
   services.log.Log(text);
+  // The same words twice in a row tell nothing new.
+  if (Contains(messages_, text)) {
+    return;
+  }
+  messages_.push_back(std::move(text));
+  if (messages_.size() == 1) {
+    ShowFrontMessage();
+  }
+}
+
+void SaveLoad::ShowFrontMessage() {
+  if (messages_.empty()) {
+    if (saveMessagePanel != nullptr) {
+      saveMessagePanel->SetActive(false);
+    }
+    return;
+  }
   if (saveMessageText != nullptr) {
-    saveMessageText->SetText(std::move(text));
+    saveMessageText->SetText(messages_.front());
   }
   if (saveMessagePanel != nullptr) {
     saveMessagePanel->SetActive(true);
   }
 }
 
-void SaveLoad::SaveMessageHide() {
-  if (saveMessagePanel != nullptr) {
-    saveMessagePanel->SetActive(false);
+void SaveLoad::DropMessage(const std::string& text) {
+  const auto it = std::find(messages_.begin(), messages_.end(), text);
+  if (it == messages_.end()) {
+    return;
   }
+  const bool onShow = it == messages_.begin();
+  messages_.erase(it);
+  if (onShow) {
+    ShowFrontMessage();
+  }
+}
+
+void SaveLoad::SaveMessageHide() {
+  if (!messages_.empty()) {
+    if (messages_.front() == failureMessage_) {
+      // Dismissed: told again only when another file fails.
+      failureMessage_.clear();
+    }
+    messages_.erase(messages_.begin());
+  }
+  ShowFrontMessage();
 }
 
 void SaveLoad::SaveFilesCanvasShow() {
@@ -171,9 +281,18 @@ void SaveLoad::SaveFilesCanvasHide() {
 // --- Loading ---
 
 void SaveLoad::Load() {
+  LoadFiles(false);
+}
+
+void SaveLoad::LoadFiles(bool onFocus) {
+  if (stopped_) {
+    return;
+  }
   inventory->OfflineEarningsLoginCanvasHide();
 
   std::optional<PlayerData> record;
+  std::string_view usedPath;
+  std::vector<uint8_t> usedBytes;
   if (mainWriteFailed_) {
     // The last save of the main file failed, so the file is older than the game in memory; the
     // record that save filled stands in for it, or the load would roll the game back.
@@ -182,34 +301,39 @@ void SaveLoad::Load() {
       debugText->SetText(std::string(kNormalSave));
     }
   } else {
-    FileRead main = ReadRecord(kMainPath);
-    FileRead backup;
-    bool backupRead = false;
-    auto readBackup = [&] {
-      backup = ReadRecord(kBackupPath);
-      backupRead = true;
-    };
-    if (!main.exists && !services.files.Exists(kBackupPath)) {
+    if (!services.files.Exists(kMainPath) && !services.files.Exists(kBackupPath)) {
       return;
     }
+    FileRead main = ReadRecord(kMainPath);
+    FileRead backup = ReadRecord(kBackupPath);
+    // A load on focus regain without a main file to read would go back to the older backup; the
+    // game in memory is newer than either.
+    const bool keepLive = onFocus && !main.record;
     std::string_view used;
-    if (main.record) {
-      record = main.record;
-      used = kNormalSave;
-      if (record->networth == 0 && record->activeSoulCoins == 0) {
-        readBackup();
-        if (backup.record) {
-          record = backup.record;
-          used = kBackupSave;
-        }
-      }
-    } else {
-      // The main file is missing or does not read: the backup, if it reads.
-      readBackup();
-      if (backup.record) {
-        record = backup.record;
+    if (keepLive) {
+      services.log.Log("focus regained: the main file does not read, the game in memory stays");
+    } else if (main.record && backup.record) {
+      // The newer record wins: the main file can be the older one when its last write failed.
+      // A main record of a game never played gives way as well.
+      if (IsEmptyGame(*main.record) ||
+          backup.record->saveTime.Ticks() > main.record->saveTime.Ticks()) {
         used = kBackupSave;
+      } else {
+        used = kNormalSave;
       }
+    } else if (main.record) {
+      used = kNormalSave;
+    } else if (backup.record) {
+      used = kBackupSave;
+    }
+    if (used == kNormalSave) {
+      record = std::move(main.record);
+      usedPath = kMainPath;
+      usedBytes = std::move(main.bytes);
+    } else if (used == kBackupSave) {
+      record = std::move(backup.record);
+      usedPath = kBackupPath;
+      usedBytes = std::move(backup.bytes);
     }
     if (!used.empty() && debugText != nullptr) {
       debugText->SetText(std::string(used));
@@ -231,12 +355,12 @@ void SaveLoad::Load() {
       }
     };
     keep(main, kMainPath);
-    if (backupRead) {
-      keep(backup, kBackupPath);
-    }
+    keep(backup, kBackupPath);
     if (!kept.empty() || !stuck.empty()) {
       std::string text;
-      if (!record) {
+      if (keepLive && !main.error.empty()) {
+        text = "Your save file could not be read.";
+      } else if (!record) {
         text = "Your saved game could not be read.";
       } else if (used == kBackupSave) {
         text = "Your save file could not be read, so the backup save was loaded.";
@@ -260,6 +384,30 @@ void SaveLoad::Load() {
   }
   if (!record) {
     return;
+  }
+
+  // Values no game can reach are set right before they reach the game; the file as it was is
+  // kept aside, and the next save writes the repaired game.
+  const std::vector<std::string> repairs = RepairPlayerData(*record, RecordLimitsOf(*upgrades));
+  if (!repairs.empty()) {
+    for (const std::string& line : repairs) {
+      services.log.Log("repaired " + line);
+    }
+    std::string text = "Your saved game held values no game can reach, which were repaired (";
+    for (size_t i = 0; i < repairs.size() && i < kRepairsShown; ++i) {
+      text += (i > 0 ? "; " : "") + repairs[i];
+    }
+    if (repairs.size() > kRepairsShown) {
+      text += "; and " + std::to_string(repairs.size() - kRepairsShown) + " more";
+    }
+    text += ").";
+    if (!usedPath.empty()) {
+      const std::string name = FreeName(usedPath, "damaged");
+      if (services.files.WriteAtomically(name, usedBytes)) {
+        text += " The file as it was is kept as " + std::string(ShownName(name)) + ".";
+      }
+    }
+    ShowMessage(std::move(text));
   }
 
   ApplyPlayerData(*record, *inventory, *money, *upgrades);
@@ -309,7 +457,12 @@ void SaveLoad::LoadFileButton() {
   }
 }
 
-std::string SaveLoad::ImportSave(std::span<const uint8_t> bytes) {
+std::string SaveLoad::ImportSave(std::span<const uint8_t> bytes, bool loadNow) {
+  if (bytes.size() > kMaxSaveBytes) {
+    std::string text = "That file is too large to be a Scrapsmith save. Nothing was changed.";
+    ShowMessage(text);
+    return text;
+  }
   const ReadResult parsed = ReadPlayerData(bytes);
   if (!parsed.ok()) {
     std::string text = "That file is not a Scrapsmith save (" + parsed.error.ToString() +
@@ -319,7 +472,7 @@ std::string SaveLoad::ImportSave(std::span<const uint8_t> bytes) {
   }
   // The game being replaced stays on disk under a name of its own.
   if (services.files.Exists(kMainPath)) {
-    std::optional<std::vector<uint8_t>> current = services.files.Read(kMainPath);
+    std::optional<std::vector<uint8_t>> current = services.files.Read(kMainPath, kMaxSaveBytes);
     const bool keptAside =
         current ? services.files.WriteAtomically(FreeName(kMainPath, "before-import"), *current)
                 : !SetAside(kMainPath, "damaged").empty();
@@ -344,7 +497,12 @@ std::string SaveLoad::ImportSave(std::span<const uint8_t> bytes) {
   } else {
     std::erase(protectedPaths_, std::string(kBackupPath));
   }
-  SaveMessageHide();
+  if (!loadNow) {
+    // The host starts the game again on the files; nothing may write over them until then.
+    stopped_ = true;
+    services.routines.Stop(this, "AutoSave");
+    return {};
+  }
   Load();
   return {};
 }
@@ -361,7 +519,12 @@ void SaveLoad::Start() {
 
 void SaveLoad::OnApplicationFocus(bool hasFocus) {
   if (hasFocus) {
-    Load();
+    // Frames may have run while the focus was away (a desktop window behind another): what they
+    // did is saved first, so the load reads it back instead of an older save.
+    if (ChangedSinceSave()) {
+      Save();
+    }
+    LoadFiles(true);
   } else {
     Save();
   }

@@ -4,10 +4,12 @@
 // 60-second cycle, the main one also on focus loss and on close), loads on enable and on focus
 // gain, and pays the time away as offline earnings (offline_earnings.cpp).
 //
-// Beyond the plain rules it protects the player's game: writes replace a file atomically; a file
-// that does not read is moved aside (never overwritten) and the other file is used if it reads; a
-// write that fails leaves the old files as they were and keeps the game going; every such problem
-// is told on screen once through saveMessageText.
+// Beyond the plain rules it protects the player's game: writes replace a file atomically; of two
+// files that read, the one saved later is used; a file that does not read is moved aside (never
+// overwritten) and the other file is used if it reads; a record with impossible values is repaired
+// and its file kept aside; a write that fails leaves the old files as they were and keeps the game
+// going; regaining focus never goes back to an older save. Every such problem is told on screen
+// through saveMessageText, one message after another.
 
 #include <optional>
 #include <span>
@@ -37,6 +39,8 @@ class SaveLoad {
   // The name a player's exported copy of the main file gets.
   static constexpr std::string_view kExportName = "scrapSave.dat";
   static constexpr double kAutoSaveSeconds = 60.0;
+  // A save record is about 3 KB; a file above this is refused before it is read.
+  static constexpr size_t kMaxSaveBytes = 1024 * 1024;
 
   // --- References (from the scene) ---
   Money* money = nullptr;
@@ -61,9 +65,16 @@ class SaveLoad {
   void Save();
   // The same on the backup file.
   void BackupSave();
-  // Chooses a record between the two files, copies it into the live game, measures the time away
-  // and pays it (OfflineEarnings), then refreshes the stock and cash texts.
+  // Chooses a record between the two files, repairs impossible values, copies it into the live
+  // game, measures the time away and pays it (OfflineEarnings), then refreshes the stock and cash
+  // texts.
   void Load();
+  // True when the live game differs from the record the last save wrote (saveTime aside).
+  bool ChangedSinceSave() const;
+  // Saves both files one last time, then writes nothing more: another copy of the game (a second
+  // browser tab) takes over the files.
+  void SaveAndStop();
+  bool Stopped() const { return stopped_; }
   // minutesElapsed from totalSecondsElapsed: whole minutes below 12 hours, 720 from there on, 0
   // when the time away is negative.
   void SetMinutesElapsed();
@@ -82,12 +93,13 @@ class SaveLoad {
   void SaveFileButton();
   // Asks the host to let the player choose a save file; the host passes it to ImportSave.
   void LoadFileButton();
-  // A save file from the player. One that does not read as the record is refused with a message
-  // and changes nothing. One that reads replaces both files (the current main file is kept aside
-  // first) and is loaded at once; the host then restarts the game so every text is fresh.
+  // A save file from the player. One that does not read as the record (or is larger than any
+  // save) is refused with a message and changes nothing. One that reads replaces both files (the
+  // current main file is kept aside first) and is loaded at once, or, for a host that restarts
+  // the game on it so every text is fresh (loadNow false), nothing more is written until then.
   // Returns "" on success, else the message shown.
-  std::string ImportSave(std::span<const uint8_t> bytes);
-  // Hides the file-problem message.
+  std::string ImportSave(std::span<const uint8_t> bytes, bool loadNow = true);
+  // Hides the file-problem message on show; the next one waiting takes its place.
   void SaveMessageHide();
   void SaveFilesCanvasShow();
   void SaveFilesCanvasHide();
@@ -104,26 +116,41 @@ class SaveLoad {
   // One file read: whether it was there, and the record or why it did not read.
   struct FileRead {
     bool exists = false;
+    std::vector<uint8_t> bytes;
     std::optional<PlayerData> record;
     std::string error;
   };
   FileRead ReadRecord(std::string_view path);
+  // The load behind Load and focus regain; onFocus keeps the live game when the main file does not
+  // read.
+  void LoadFiles(bool onFocus);
   // Fills `data`, stamps it and writes it to path; tells the player when the write fails.
   void WriteRecord(std::string_view path);
+  // Keeps the write-failure message in step with the files whose last write failed.
+  void TellWriteFailures();
   // Moves a file that does not read out of the way under "<name>.damaged-<time>"; returns the new
   // name, or "" when it could not be moved (it is then never written over).
   std::string SetAside(std::string_view path, std::string_view tag);
   std::string FreeName(std::string_view path, std::string_view tag);
   bool Protected(std::string_view path) const;
+  // Queues a message; the first one waiting is on show.
   void ShowMessage(std::string text);
+  void ShowFrontMessage();
+  void DropMessage(const std::string& text);
 
   std::vector<std::string> protectedPaths_;
   // The record of the last main-file write that failed; it stands in for the main file until a
   // write succeeds, so a load on focus gain never rolls the game back to the older file.
   bool mainWriteFailed_ = false;
-  bool writeFailureTold_ = false;
+  // Files whose last write failed, and those the player has been told of since all last worked.
+  std::vector<std::string> failedWrites_;
+  std::vector<std::string> toldFailures_;
+  std::string failureMessage_;  // the write-failure text waiting or on show, "" when none
+  std::vector<std::string> messages_;
   // True once this session holds a game that came from, or went to, a file.
   bool hasGame_ = false;
+  bool saved_ = false;    // `data` holds what the last save wrote
+  bool stopped_ = false;  // nothing more is written
 };
 
 }  // namespace ss

@@ -190,8 +190,8 @@ TEST_F(OfflineTest, TimeInTheBackgroundIsPaidOnRegainingFocus) {
   inv.SwitchesValue(2);
   inv.ComputerChipsValue(0);
   const double wires = inv.ElectricalWires();
-  // A game without net worth would load the backup instead (see the load choices).
-  t.money().Networth(1000);
+  // The save on losing focus counts the net worth afresh: the cash alone.
+  t.money().Balance(1000);
   const double balance = t.money().Balance();
   t.game().Focus(false);
   t.RunFrames(1);

@@ -30,10 +30,23 @@ inline DateTime StartPlus(double seconds) {
   return SceneStartTime().AddSeconds(seconds).value();
 }
 
+// A record as a fresh game writes it: every current time at 3.5 seconds and the prestige price at
+// its start (an all-zero record holds impossible values, which a load repairs and tells).
+inline PlayerData FreshRecord() {
+  PlayerData d;
+  for (const PlayerDataField& field : PlayerDataFields()) {
+    if (field.type == PlayerDataFieldType::kSingle) {
+      d.*std::get<float PlayerData::*>(field.member) = 3.5f;
+    }
+  }
+  d.prestigeUpgradePrice = 10000000;
+  return d;
+}
+
 // A record that counts as a played game (net worth above zero), saved `secondsAgo` before the
 // scene starts, with a balance that tells it apart.
 inline PlayerData PlayedRecord(double balance, double secondsAgo = 0) {
-  PlayerData d;
+  PlayerData d = FreshRecord();
   d.balance = balance;
   d.networth = 1000;
   d.electricalWires = 50;

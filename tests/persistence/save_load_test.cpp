@@ -47,7 +47,7 @@ TEST_F(SaveLoadTest, FirstLaunchLoadsNothingAndTheFirstPassWritesBothFiles) {
 }
 
 // What each file holds before the game starts.
-enum class File { Missing, Played, NoWorth, SoulCoinsOnly, Damaged };
+enum class File { Missing, Played, PlayedLater, Empty, NoWorth, SoulCoinsOnly, Damaged };
 
 struct LoadCase {
   const char* name;
@@ -60,11 +60,16 @@ struct LoadCase {
   bool backupKeptAside;
 };
 
-// Main records carry balances 111 (played), 333 (no net worth, no soul coins) and 444 (soul
-// coins only); the backup carries 222.
+// Main records carry balances 111 (played), 333 (stock and cash but a net worth of 0, as a save
+// made before the first recount) and 444 (soul coins only); the backup carries 222.
 constexpr LoadCase kLoadCases[] = {
     {"BothPlayed", File::Played, File::Played, "Normal Save", 111, false, false, false},
-    {"MainWithoutWorth", File::NoWorth, File::Played, "Backup Save", 222, false, false, false},
+    // The main file is older when its last write failed and the backup's worked.
+    {"BackupNewer", File::Played, File::PlayedLater, "Backup Save", 222, false, false, false},
+    {"MainNewer", File::PlayedLater, File::Played, "Normal Save", 111, false, false, false},
+    {"MainEmpty", File::Empty, File::Played, "Backup Save", 222, false, false, false},
+    {"MainEmptyNoBackup", File::Empty, File::Missing, "Normal Save", 0, false, false, false},
+    {"MainWithoutWorth", File::NoWorth, File::Played, "Normal Save", 333, false, false, false},
     {"MainWithoutWorthNoBackup", File::NoWorth, File::Missing, "Normal Save", 333, false, false,
      false},
     {"MainWithSoulCoinsOnly", File::SoulCoinsOnly, File::Played, "Normal Save", 444, false, false,
@@ -76,9 +81,8 @@ constexpr LoadCase kLoadCases[] = {
      true},
     {"BothDamaged", File::Damaged, File::Damaged, "", 0, true, true, true},
     {"OnlyBackupDamaged", File::Missing, File::Damaged, "", 0, true, false, true},
-    // A good main file never needs the backup, so a damaged one is simply written anew.
-    {"BackupDamagedNotNeeded", File::Played, File::Damaged, "Normal Save", 111, false, false,
-     false},
+    // A good main file does not need the backup, but a damaged one is still kept and told.
+    {"BackupDamagedNotNeeded", File::Played, File::Damaged, "Normal Save", 111, true, false, true},
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os) {
@@ -96,7 +100,7 @@ std::vector<uint8_t> DamagedBytes() {
 TEST_P(LoadChoiceTest, UsesTheRightFileAndKeepsDamagedOnesAside) {
   const LoadCase& c = GetParam();
   auto prepare = [&](const char* name, File file, double playedBalance) {
-    PlayerData d = PlayedRecord(playedBalance);
+    PlayerData d = PlayedRecord(playedBalance, 30);
     switch (file) {
       case File::Missing:
         return;
@@ -104,6 +108,13 @@ TEST_P(LoadChoiceTest, UsesTheRightFileAndKeepsDamagedOnesAside) {
         WriteBytes(name, DamagedBytes());
         return;
       case File::Played:
+        break;
+      case File::PlayedLater:
+        d.saveTime = StartPlus(-10);
+        break;
+      case File::Empty:
+        d = FreshRecord();
+        d.saveTime = StartPlus(-20);
         break;
       case File::NoWorth:
         d.balance = 333;
@@ -117,6 +128,7 @@ TEST_P(LoadChoiceTest, UsesTheRightFileAndKeepsDamagedOnesAside) {
     }
     WriteRecord(name, d);
   };
+  // Played records are saved 30 seconds before the start, later ones 10 seconds.
   prepare(kMain, c.main, 111);
   prepare(kBackup, c.backup, 222);
 
@@ -367,13 +379,23 @@ TEST_F(SaveLoadTest, AnImportThatDoesNotReadChangesNothing) {
   t.RunFrames(1);
   const std::vector<uint8_t> main = ReadBytes(kMain);
   const std::vector<uint8_t> backup = ReadBytes(kBackup);
+  std::vector<std::string> errors;
   for (const std::vector<uint8_t>& bytes :
-       {std::vector<uint8_t>{}, std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'}, DamagedBytes()}) {
+       {std::vector<uint8_t>{}, std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'}, DamagedBytes(),
+        std::vector<uint8_t>(SaveLoad::kMaxSaveBytes + 1, 0)}) {
     const std::string error = saveLoad().ImportSave(bytes);
-    EXPECT_NE(error.find("is not a Scrapsmith save"), std::string::npos) << error;
+    EXPECT_TRUE(error.find("is not a Scrapsmith save") != std::string::npos ||
+                error.find("too large to be a Scrapsmith save") != std::string::npos)
+        << error;
     EXPECT_NE(error.find("Nothing was changed."), std::string::npos) << error;
-    EXPECT_EQ(t.element("saveMessageText").Text(), error);
+    errors.push_back(error);
   }
+  // The messages wait their turn: each OK shows the next one.
+  for (const std::string& error : errors) {
+    EXPECT_EQ(t.element("saveMessageText").Text(), error);
+    t.Tap("saveMessageOkButton");
+  }
+  EXPECT_FALSE(t.element("saveMessagePanel").ActiveSelf());
   EXPECT_EQ(ReadBytes(kMain), main);
   EXPECT_EQ(ReadBytes(kBackup), backup);
   EXPECT_EQ(t.money().Balance(), 10);
