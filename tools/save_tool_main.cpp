@@ -1,10 +1,14 @@
 // scrapsmith-save: dump a save file as JSON, write one from JSON, or check one.
 //
-//   scrapsmith-save dump FILE    prints the record as a JSON object
+//   scrapsmith-save dump FILE    prints the record as a JSON object, as read
 //   scrapsmith-save write FILE   reads the JSON object from stdin and writes the record to FILE
-//   scrapsmith-save check FILE   prints "valid", or the reason and byte offset
+//   scrapsmith-save check FILE   prints "valid", or the reason and byte offset, or every value
+//                                no game can reach (a load would repair them)
 //
-// Exit status: 0 success, 1 invalid file or input (reason on stderr), 2 usage.
+// Exit status: 0 success, 1 invalid file or input (reasons on stderr), 2 usage.
+//
+// Inputs are bounded: a file or standard input above 1 MiB is refused before it is read whole,
+// and anything but a regular file (a FIFO, a device) is refused without waiting on it.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,9 +22,14 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
 #include "persistence/player_data_json.h"
+#include "persistence/record_repair.h"
+#include "persistence/save_load.h"
+#include "tools/game_limits.h"
 
 namespace {
 
@@ -28,8 +37,9 @@ constexpr int kExitOk = 0;
 constexpr int kExitInvalid = 1;
 constexpr int kExitUsage = 2;
 
-// A save record is about 3 KB; anything far larger is not one, so never read it whole.
-constexpr size_t kMaxInputBytes = 16 * 1024 * 1024;
+// A save record is about 3 KB and its JSON about 4 KB; the game refuses save files above this,
+// and so does the tool, for files and for standard input alike.
+constexpr size_t kMaxInputBytes = ss::SaveLoad::kMaxSaveBytes;
 
 void Usage() {
   std::fputs(
@@ -60,16 +70,34 @@ std::string ReadAll(int fd, std::vector<uint8_t>& out) {
     if (count == 0)
       return {};
     if (out.size() + static_cast<size_t>(count) > kMaxInputBytes) {
-      return "larger than " + std::to_string(kMaxInputBytes) + " bytes";
+      return "more than " + std::to_string(kMaxInputBytes) + " bytes, larger than any save";
     }
     out.insert(out.end(), buffer, buffer + count);
   }
 }
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a FIFO without a writer does not hold the tool for ever.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     Error("cannot open " + path + ": " + ErrnoText());
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0) {
+    Error("cannot read " + path + ": " + ErrnoText());
+    close(fd);
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    Error("cannot read " + path + ": not a regular file");
+    close(fd);
+    return std::nullopt;
+  }
+  if (static_cast<uint64_t>(info.st_size) > kMaxInputBytes) {
+    Error("cannot read " + path + ": " + std::to_string(info.st_size) + " bytes, more than " +
+          std::to_string(kMaxInputBytes) + ", larger than any save");
+    close(fd);
     return std::nullopt;
   }
   std::vector<uint8_t> bytes;
@@ -144,23 +172,53 @@ std::optional<ss::PlayerData> ReadRecord(const std::string& path) {
   return result.data;
 }
 
+// Writes all of text to stdout; says why when the output takes it not (a full disk, a closed pipe).
+int Print(const std::string& text) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (!written || std::fflush(stdout) != 0) {
+    Error("cannot write the output: " + (errno != 0 ? ErrnoText() : std::string("write failed")));
+    return kExitInvalid;
+  }
+  return kExitOk;
+}
+
+// One line per value no game can reach; empty when the record is sound.
+std::vector<std::string> ImpossibleValues(const ss::PlayerData& data) {
+  ss::PlayerData copy = data;
+  return ss::RepairPlayerData(copy, ss::GameRecordLimits());
+}
+
+void ReportImpossible(const std::string& what, const std::vector<std::string>& lines) {
+  Error(what + ": " + std::to_string(lines.size()) +
+        (lines.size() == 1 ? " value no game can reach" : " values no game can reach") +
+        " (a load repairs them):");
+  for (const std::string& line : lines) {
+    std::fprintf(stderr, "  %s\n", line.c_str());
+  }
+}
+
 int Dump(const std::string& path) {
   const std::optional<ss::PlayerData> data = ReadRecord(path);
   if (!data)
     return kExitInvalid;
-  const std::string json = ss::PlayerDataToJson(*data) + "\n";
-  std::fwrite(json.data(), 1, json.size(), stdout);
-  return std::fflush(stdout) == 0 ? kExitOk : kExitInvalid;
+  return Print(ss::PlayerDataToJson(*data) + "\n");
 }
 
 int Check(const std::string& path) {
-  if (!ReadRecord(path))
+  const std::optional<ss::PlayerData> data = ReadRecord(path);
+  if (!data)
     return kExitInvalid;
-  std::puts("valid");
-  return kExitOk;
+  const std::vector<std::string> impossible = ImpossibleValues(*data);
+  if (!impossible.empty()) {
+    ReportImpossible(path, impossible);
+    return kExitInvalid;
+  }
+  return Print("valid\n");
 }
 
 int Write(const std::string& path) {
+  // Standard input may be a pipe of any length: read at most the bound, then refuse.
   std::vector<uint8_t> input;
   const std::string error = ReadAll(STDIN_FILENO, input);
   if (!error.empty()) {
@@ -171,6 +229,12 @@ int Write(const std::string& path) {
   const ss::PlayerDataJsonResult result = ss::PlayerDataFromJson(text);
   if (!result.ok()) {
     Error("invalid input: " + result.error);
+    return kExitInvalid;
+  }
+  // A record no game can reach is not written: nothing is changed.
+  const std::vector<std::string> impossible = ImpossibleValues(*result.data);
+  if (!impossible.empty()) {
+    ReportImpossible("invalid input", impossible);
     return kExitInvalid;
   }
   return ReplaceFile(path, ss::WritePlayerData(*result.data)) ? kExitOk : kExitInvalid;

@@ -388,9 +388,12 @@ class Parser {
   }
 
   // Recursion is bounded by limits_.max_depth, so hostile nesting cannot exhaust the stack.
+  // The value count bounds the memory a hostile input can take: each value is a node of its own.
   bool ParseValue(JsonValue& out, size_t depth) {
     if (AtEnd())
       return Fail("unexpected end of input, expected a value");
+    if (++values_ > limits_.max_values)
+      return Fail("too many values");
     switch (Peek()) {
       case '{':
         return ParseObject(out, depth + 1);
@@ -679,6 +682,7 @@ class Parser {
 
   std::string_view text_;
   JsonLimits limits_;
+  size_t values_ = 0;
   size_t pos_ = 0;
   std::vector<size_t> key_offsets_;  // offsets of the keys of every object being parsed
   std::string error_;

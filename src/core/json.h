@@ -77,7 +77,8 @@ struct JsonMember {
 };
 
 struct JsonLimits {
-  size_t max_depth = 64;  // nesting of arrays and objects
+  size_t max_depth = 64;         // nesting of arrays and objects
+  size_t max_values = SIZE_MAX;  // values of every kind, containers included
 };
 
 struct JsonParseResult {

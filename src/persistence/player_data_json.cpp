@@ -194,7 +194,12 @@ PlayerDataJsonResult PlayerDataFromJson(const JsonValue& object) {
 }
 
 PlayerDataJsonResult PlayerDataFromJson(std::string_view text) {
-  JsonParseResult parsed = ParseJson(text);
+  // The record is one object of 99 members, one of them an object of two: far below these bounds,
+  // which keep the memory of any input near its own size.
+  JsonLimits limits;
+  limits.max_depth = 8;
+  limits.max_values = kMaxRecordJsonValues;
+  JsonParseResult parsed = ParseJson(text, limits);
   if (!parsed.value) {
     PlayerDataJsonResult result;
     result.error = "JSON error at byte " + std::to_string(parsed.offset) + ": " + parsed.error;

@@ -44,6 +44,8 @@ struct PlayerDataJsonResult {
 // Every one of the 99 fields must be present exactly once with a value of its form; an unknown,
 // missing, duplicate or mistyped field is an error naming the field.
 PlayerDataJsonResult PlayerDataFromJson(const JsonValue& object);
+// Text with more values than kMaxRecordJsonValues or deeper nesting is refused unparsed.
+inline constexpr size_t kMaxRecordJsonValues = 1024;
 PlayerDataJsonResult PlayerDataFromJson(std::string_view text);
 
 }  // namespace ss
