@@ -1,5 +1,7 @@
 // scrapsmith-sim: the real scene headless, driven by a script. See README for the script lines.
 
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -32,10 +34,18 @@ int main(int argc, char** argv) {
       const char* v = value();
       if (v == nullptr)
         return Usage();
+      // Digits only: strtoull alone takes "" as 0 and "-1" as the largest seed.
+      const std::string text = v;
       char* end = nullptr;
-      options.seed = std::strtoull(v, &end, 10);
-      if (*end != '\0')
-        return Usage();
+      errno = 0;
+      const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+      if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+          errno == ERANGE) {
+        std::cerr << "--seed: '" << text.substr(0, 40)
+                  << "' is not a whole number from 0 to 18446744073709551615\n";
+        return 2;
+      }
+      options.seed = seed;
     } else if (arg == "--local-time") {
       const char* v = value();
       if (v == nullptr)

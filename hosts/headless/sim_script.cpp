@@ -43,6 +43,53 @@ std::optional<double> ParseNumber(const std::string& text) {
   return v;
 }
 
+// No script line is longer; a longer one is an error, read no further than this.
+constexpr size_t kMaxLineBytes = 4096;
+// How much of a reason is echoed back: enough to see the word, never a whole bad line.
+constexpr size_t kMaxShownBytes = 200;
+
+// Reads one line of at most kMaxLineBytes; false at the end of the input. A longer line sets
+// tooLong and is left unread past the bound.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::istream::int_type c;
+  bool any = false;
+  while ((c = in.get()) != std::istream::traits_type::eof()) {
+    any = true;
+    if (c == '\n') {
+      return true;
+    }
+    if (line.size() == kMaxLineBytes) {
+      tooLong = true;
+      return true;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  return any;
+}
+
+// A reason as the terminal may show it: printable ASCII as is, other bytes as \xNN, cut short.
+std::string Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (out.size() >= kMaxShownBytes) {
+      out += "...";
+      break;
+    }
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out.push_back(static_cast<char>(byte));
+    } else {
+      out += "\\x";
+      out.push_back(kHex[byte >> 4]);
+      out.push_back(kHex[byte & 0xF]);
+    }
+  }
+  return out;
+}
+
 // One game on the simulated clock; `restart` replaces it on the same platform.
 class Simulation {
  public:
@@ -308,8 +355,14 @@ int RunSimScript(const SimOptions& options, std::istream& script, std::ostream& 
     Simulation sim(options, dataDir);
     std::string line;
     int number = 0;
-    while (!sim.Quit() && std::getline(script, line)) {
+    bool tooLong = false;
+    while (!sim.Quit() && ReadLine(script, line, tooLong)) {
       ++number;
+      if (tooLong) {
+        err << "line " << number << ": longer than " << kMaxLineBytes << " bytes\n";
+        status = 2;
+        break;
+      }
       const auto hash = line.find('#');
       if (hash != std::string::npos) {
         line.erase(hash);
@@ -320,7 +373,7 @@ int RunSimScript(const SimOptions& options, std::istream& script, std::ostream& 
       }
       const std::string error = RunLine(sim, words, out);
       if (!error.empty()) {
-        err << "line " << number << ": " << error << '\n';
+        err << "line " << number << ": " << Printable(error) << '\n';
         status = 2;
         break;
       }

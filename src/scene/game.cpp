@@ -79,6 +79,9 @@ std::string Game::WhyUnreachable(std::string_view elementName) const {
 }
 
 bool Game::Press(std::string_view elementName) {
+  // The start-up passes hide every panel; a tap before the first frame is judged by the screen
+  // that frame shows, not accepted now and dropped then.
+  Start();
   if (!WhyUnreachable(elementName).empty()) {
     return false;
   }
@@ -88,6 +91,7 @@ bool Game::Press(std::string_view elementName) {
 
 bool Game::Pointer(std::string_view elementName, PointerEvent event) {
   // A finger can leave or lift from a button whose panel just closed; only a press needs reach.
+  Start();
   const Element* e = scene_->view.Find(elementName);
   if (e == nullptr || e->Kind() != ElementKind::Button ||
       (event == PointerEvent::Down && !WhyUnreachable(elementName).empty())) {

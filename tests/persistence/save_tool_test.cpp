@@ -19,6 +19,10 @@
 #include "persistence/record_repair.h"
 #include "persistence/save_test_support.h"
 
+#ifndef __has_feature
+#define __has_feature(x) 0
+#endif
+
 namespace ss {
 namespace {
 
@@ -201,9 +205,12 @@ TEST_F(SaveTool, OversizedAndSpecialInputsAreRefusedQuicklyAndCheaply) {
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.args << "\n" << run.err;
   }
   EXPECT_FALSE(fs::exists(Path("out.dat")));
+#if !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
+  // The largest of the runs above (the sanitizers' shadow memory alone is larger).
   rusage usage{};
   ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
   EXPECT_LT(usage.ru_maxrss, 16 * 1024) << "peak resident kilobytes of a refusal";
+#endif
 }
 
 TEST_F(SaveTool, AnOutputThatCannotBeWrittenIsTold) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <sstream>
 
 #include "core/json.h"
@@ -118,12 +121,37 @@ TEST(SimScript, ALineThatCannotRunStopsWithItsNumberAndStatus2) {
       {"wait soon\n", "line 1: 'soon' is not a number"},
       {"call Inventory.Fly\n", "line 1: no command 'Inventory.Fly'"},
       {"dump nope\n", "line 1: no element named 'nope'"},
+      // Bytes a terminal would act on are shown escaped; a bad line is never echoed whole.
+      {"fly\x01\x1b[2Jaway\n", "line 1: unknown command 'fly\\x01\\x1B[2Jaway'"},
+      {"wait 1\n" + std::string(5000, 'x') + "\n", "line 2: longer than 4096 bytes"},
+      {"press " + std::string(300, 'q') + "\n",
+       "line 1: no element named '" + std::string(200 - 18, 'q') + "..."},
   };
   for (const Case& c : cases) {
     const SimRun run = RunScript(c.script);
     EXPECT_EQ(run.status, 2) << c.script;
     EXPECT_EQ(run.errors, c.error + "\n") << c.script;
   }
+}
+
+// The script's first tap may come before the first frame; it is judged by the screen that frame
+// shows (every panel hidden by the start-up passes), so it fails at once instead of vanishing.
+TEST(SimScript, ATapBeforeTheFirstFrameOnAHiddenPanelIsRefused) {
+  const SimRun run = RunScript("press sellWiresButton\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.errors.find("is not showing"), std::string::npos) << run.errors;
+}
+
+TEST(SimMain, ASeedMustBeAWholeNumber) {
+  for (const char* seed : {"''", "-1", "12x", "99999999999999999999999"}) {
+    const std::string command = std::string("'") + SCRAPSMITH_SIM_PATH + "' --seed " + seed +
+                                " - </dev/null 2>/dev/null >/dev/null";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << seed;
+  }
+  const std::string ok =
+      std::string("'") + SCRAPSMITH_SIM_PATH + "' --seed 18446744073709551615 - </dev/null";
+  EXPECT_EQ(std::system(ok.c_str()), 0);
 }
 
 }  // namespace
