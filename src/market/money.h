@@ -115,6 +115,8 @@ class Money {
   void SetValues();
   void UpdateBalanceText();
   void SetNetWorth();
+  // The net worth of the stock and cash as they are now (SetNetWorth stores and shows it).
+  double CountNetWorth() const;
   // A new run (Prestige): cash and net worth 0, the cash label showing it now and the net worth
   // recomputed on the next frame, every automatic selling switched off (routine ended, sell bar
   // cleared).

@@ -42,13 +42,17 @@ void Money::UpdateBalanceText() {
   inventory->LongItemAmountEnding("Cash: $", balanceText, balance);
 }
 
-void Money::SetNetWorth() {
-  networth = 0;
+double Money::CountNetWorth() const {
+  double total = 0;
   for (const ItemFamily& f : ItemFamilies()) {
-    networth += inventory->*f.stock * this->*f.value;
+    total += inventory->*f.stock * this->*f.value;
   }
-  networth += balance;
-  networth = RoundCents(networth);
+  total += balance;
+  return RoundCents(total);
+}
+
+void Money::SetNetWorth() {
+  networth = CountNetWorth();
   inventory->LongItemAmountEnding("Networth: $", netWorthText, networth);
 }
 

@@ -156,6 +156,11 @@ bool IsEmptyGame(const PlayerData& data) {
       return false;
     }
   }
+  // The coin multiplier starts at level 1; above it, or with claims counted, the game was played.
+  if (data.secretUpgradeLevel > 1 || data.backupSecretUpgradeLevel > 1 ||
+      data.secretUpgradeCounter != 0) {
+    return false;
+  }
   PlayerData copy = data;
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     if (Member<int32_t>(copy, FieldOf(info, "UpgradeLevel")) != 0) {

@@ -31,8 +31,9 @@ RecordLimits RecordLimitsOf(const Upgrades& upgrades);
 // value changed ("balance: NaN becomes 0"), in record order; empty when the record was sound.
 std::vector<std::string> RepairPlayerData(PlayerData& data, const RecordLimits& limits);
 
-// True for a record of a game that has not been played: no cash, no stock, no soul coins and no
-// upgrade level. The net worth is not asked: it may lag the stock by a few seconds.
+// True for a record of a game that has not been played: no cash, no stock, no soul coins, no
+// upgrade level and the coin multiplier as a new game has it. The net worth is not asked: it may
+// lag the stock by a few seconds.
 bool IsEmptyGame(const PlayerData& data);
 
 }  // namespace ss

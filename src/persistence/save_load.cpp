@@ -88,8 +88,8 @@ void SaveLoad::WriteRecord(std::string_view path) {
   }
   // The net worth is counted now: the one the game keeps lags the stock by up to 3 seconds, and a
   // record with stock but no net worth would pay no cash for the time away.
-  money->SetNetWorth();
   data = CollectPlayerData(*inventory, *money, *upgrades);
+  data.networth = money->CountNetWorth();
   const DateTime now = services.localClock.Now();
   data.saveTime = now;
   timeStamp = now;

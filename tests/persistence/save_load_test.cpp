@@ -320,8 +320,10 @@ TEST_F(SaveLoadTest, AHigherLiveMultiplierLevelStaysWhenTheBackupIsLoaded) {
   TestScene& t = StartGame();
   t.RunFrames(1);
   t.inventory().secretUpgradeLevel = 5;
-  PlayerData main = PlayedRecord(0);
-  main.networth = 0;
+  // Saved on losing focus, so regaining it finds nothing new to save before loading.
+  t.game().Focus(false);
+  t.RunFrames(1);
+  PlayerData main = FreshRecord();
   PlayerData backup = PlayedRecord(222);
   backup.secretUpgradeLevel = 3;
   backup.backupSecretUpgradeLevel = 3;
