@@ -10,9 +10,9 @@
 #include <fstream>
 #include <limits>
 
+#include "persistence/live_state.h"
 #include "persistence/persistence_fixture.h"
 #include "persistence/record_repair.h"
-#include "scene/live_state.h"
 
 namespace ss::testing {
 namespace {
@@ -210,7 +210,7 @@ TEST_F(SaveRecoveryTest, ImpossibleValuesAreRepairedAtLoadToldOnceAndTheFileIsKe
     const std::vector<uint8_t> original = ReadBytes(kMain);
 
     TestScene& t = StartGame();
-    PlayerData live = CollectPlayerData(t.scene());
+    PlayerData live = CollectPlayerData(t.inventory(), t.money(), t.scene().upgrades);
     EXPECT_EQ(GetField(live, c.field), c.repaired);
     t.RunFrames(1);
     EXPECT_EQ(live.balance, c.field == std::string("balance") ? 0 : 25) << "the rest stays";
