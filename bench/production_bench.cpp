@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_counter.h"
 #include "bench/bench_game.h"
 #include "market/item_family.h"
 #include "production/recipes.h"
@@ -48,9 +49,16 @@ void BM_FrameAllAutomationRunning(benchmark::State& state) {
   Upgrades::ResetCurrentTimes();
   BenchGame g;
   SwitchEverythingOn(g);
+  for (int i = 0; i < 600; ++i) {
+    g.Frame();  // ten seconds in: every routine has produced or sold and grown its buffers
+  }
+  const uint64_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
     g.Frame();
   }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(AllocationCount() - allocationsBefore),
+                         benchmark::Counter::kAvgIterations);
   state.counters["routines"] = static_cast<double>(g.scene().routines.RunningCount());
 }
 BENCHMARK(BM_FrameAllAutomationRunning);
@@ -78,10 +86,14 @@ void BM_FrameAllAutomationDue(benchmark::State& state) {
   for (int i = 0; i < 240; ++i) {
     g.Frame();  // now they are: from here every wait is shorter than a frame
   }
+  const uint64_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
     g.frame += 1;  // two frame steps per frame: 1/30 s > the 0.03 s bar refresh
     g.Frame();
   }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(AllocationCount() - allocationsBefore),
+                         benchmark::Counter::kAvgIterations);
   Upgrades::ResetCurrentTimes();
 }
 BENCHMARK(BM_FrameAllAutomationDue);

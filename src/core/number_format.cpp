@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/float_digits.h"
+#include "core/short_digits.h"
 
 namespace ss {
 namespace {
@@ -128,21 +129,73 @@ std::string GeneralOf(double value, int precision) {
   return General(Significant(value, precision), precision);
 }
 
+// The double formats: the allocation-free path when the 15-digit form is short (nearly every
+// amount the game shows), else the exact conversion.
+void AppendFixedOf(std::string& out, double value, int decimals, bool grouped) {
+  ShortDigits digits;
+  if (FifteenDigitForm(value, digits)) {
+    AppendFixed(out, digits, decimals, grouped);
+  } else {
+    out += FixedOf(value, kDoubleDigits, decimals, grouped);
+  }
+}
+
 }  // namespace
 
+void AppendN0(std::string& out, double value) {
+  AppendFixedOf(out, value, 0, true);
+}
+void AppendN2(std::string& out, double value) {
+  AppendFixedOf(out, value, 2, true);
+}
+void AppendGeneral(std::string& out, double value) {
+  ShortDigits digits;
+  if (FifteenDigitForm(value, digits)) {
+    AppendGeneral(out, digits, kDoubleDigits);
+  } else {
+    out += GeneralOf(value, kDoubleDigits);
+  }
+}
+
 std::string FormatN0(double value) {
-  return FixedOf(value, kDoubleDigits, 0, true);
+  std::string text;
+  AppendN0(text, value);
+  return text;
 }
 std::string FormatN2(double value) {
-  return FixedOf(value, kDoubleDigits, 2, true);
+  std::string text;
+  AppendN2(text, value);
+  return text;
 }
 std::string FormatF0(double value) {
-  return FixedOf(value, kDoubleDigits, 0, false);
+  std::string text;
+  AppendFixedOf(text, value, 0, false);
+  return text;
 }
 std::string FormatF2(double value) {
-  return FixedOf(value, kDoubleDigits, 2, false);
+  std::string text;
+  AppendFixedOf(text, value, 2, false);
+  return text;
 }
 std::string FormatGeneral(double value) {
+  std::string text;
+  AppendGeneral(text, value);
+  return text;
+}
+
+std::string ExactFormatN0(double value) {
+  return FixedOf(value, kDoubleDigits, 0, true);
+}
+std::string ExactFormatN2(double value) {
+  return FixedOf(value, kDoubleDigits, 2, true);
+}
+std::string ExactFormatF0(double value) {
+  return FixedOf(value, kDoubleDigits, 0, false);
+}
+std::string ExactFormatF2(double value) {
+  return FixedOf(value, kDoubleDigits, 2, false);
+}
+std::string ExactFormatGeneral(double value) {
   return GeneralOf(value, kDoubleDigits);
 }
 

@@ -23,6 +23,20 @@ std::string FormatF2(double value);
 // otherwise d.dddE+XX with at least two exponent digits (1E+15, 1.23456789012346E+17, 1E-05).
 std::string FormatGeneral(double value);
 
+// The same texts appended to `out`; for amounts whose shortest digits fit in 15 (every whole
+// number below 1e15 among them) they touch no heap beyond `out`'s own capacity.
+void AppendN0(std::string& out, double value);
+void AppendN2(std::string& out, double value);
+void AppendGeneral(std::string& out, double value);
+
+// The reference conversions through every exact digit of the value. The formats above give
+// byte-identical texts; these exist so that tests can hold them to it.
+std::string ExactFormatN0(double value);
+std::string ExactFormatN2(double value);
+std::string ExactFormatF0(double value);
+std::string ExactFormatF2(double value);
+std::string ExactFormatGeneral(double value);
+
 std::string FormatN0(float value);
 std::string FormatN2(float value);
 std::string FormatF0(float value);

@@ -58,9 +58,12 @@ bool Element::Reachable() const {
   return true;
 }
 
-void Element::SetText(std::string text) {
+void Element::SetText(std::string_view text) {
+  // Assigning into the existing buffer keeps its capacity: a label rewritten every frame stops
+  // allocating once its text has been at its longest.
   if (text_ != text) {
-    text_ = std::move(text);
+    text_.assign(text);
+    ++textRevision_;
     MarkChanged(kChangedText);
   }
 }

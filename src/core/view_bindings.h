@@ -74,7 +74,9 @@ class Element {
 
   // Labels.
   const std::string& Text() const { return text_; }
-  void SetText(std::string text);
+  void SetText(std::string_view text);
+  // Counts the changes of the text, so a writer can tell whether anyone else wrote since it did.
+  uint32_t TextRevision() const { return textRevision_; }
   // Label text colour, or a button's image colour.
   Color GetColor() const { return color_; }
   void SetColor(Color color);
@@ -137,6 +139,7 @@ class Element {
   std::vector<Command> clicks_;
   std::vector<std::pair<PointerEvent, Command>> pointerCommands_;
   uint32_t changed_ = 0;
+  uint32_t textRevision_ = 0;
   bool isCopy_ = false;
   float destroyAt_ = 0.0f;
 };

@@ -37,7 +37,6 @@ std::string Join(std::initializer_list<std::string_view> parts) {
   return text;
 }
 
-constexpr AmountStyle kItemStyle{9999.0, 1, SmallFormat::N0};
 constexpr AmountStyle kLongStyle{10'000'000.0, 3, SmallFormat::N2};
 constexpr AmountStyle kMultiValueStyle{9999.0, 1, SmallFormat::N2};
 constexpr AmountStyle kPrestigeStyle{999.0, 1, SmallFormat::N0};
@@ -55,23 +54,36 @@ std::array<std::string, kEndingCount> MakeEndingTable(
   return table;
 }
 
-AmountText ScaleAmount(double amount, const AmountStyle& style, EndingTable endings) {
+std::size_t AppendScaledAmount(std::string& out, double amount, const AmountStyle& style) {
   // NaN is never greater than the threshold and -Infinity never either: both take the small
   // format, which shows them in full.
   if (!(amount > style.threshold)) {
-    std::string number = style.smallFormat == SmallFormat::N0 ? FormatN0(amount) : FormatN2(amount);
-    return {std::move(number), endings[0]};
+    if (style.smallFormat == SmallFormat::N0) {
+      AppendN0(out, amount);
+    } else {
+      AppendN2(out, amount);
+    }
+    return 0;
   }
   // Division never brings +Infinity below 1000.
   if (std::isinf(amount)) {
-    return {FormatGeneral(amount), endings[kLastEnding]};
+    AppendGeneral(out, amount);
+    return kLastEnding;
   }
   double x = amount;
-  std::size_t index = DivideByThousands(x, 1000.0);
-  std::string number = style.truncatedDecimals < 0
-                           ? FormatN2(x)
-                           : FormatGeneral(TruncateDecimals(x, style.truncatedDecimals));
-  return {std::move(number), endings[index]};
+  const std::size_t index = DivideByThousands(x, 1000.0);
+  if (style.truncatedDecimals < 0) {
+    AppendN2(out, x);
+  } else {
+    AppendGeneral(out, TruncateDecimals(x, style.truncatedDecimals));
+  }
+  return index;
+}
+
+AmountText ScaleAmount(double amount, const AmountStyle& style, EndingTable endings) {
+  AmountText t;
+  t.suffix = endings[AppendScaledAmount(t.number, amount, style)];
+  return t;
 }
 
 AmountText ScaleUpgradeAmount(const Decimal& amount, EndingTable endings) {
@@ -86,33 +98,86 @@ AmountText ScaleUpgradeAmount(const Decimal& amount, EndingTable endings) {
 }
 
 AmountText ItemAmountText(double amount, EndingTable endings) {
-  return ScaleAmount(amount, kItemStyle, endings);
+  return ScaleAmount(amount, kItemAmountStyle, endings);
+}
+
+void AppendShortItemAmountText(std::string& out, double amount, std::string_view amountNeeded,
+                               EndingTable endings) {
+  out += endings[AppendScaledAmount(out, amount, kItemAmountStyle)];
+  out += amountNeeded;
+}
+
+void AppendLongItemAmountText(std::string& out, std::string_view prefix, double amount,
+                              EndingTable endings) {
+  out += prefix;
+  const std::size_t index = AppendScaledAmount(out, amount, kLongStyle);
+  out += ' ';
+  out += endings[index];
+}
+
+void AppendMultiValueItemAmountText(std::string& out, std::string_view prefix, double amount,
+                                    EndingTable endings) {
+  out += prefix;
+  const std::size_t index = AppendScaledAmount(out, amount, kMultiValueStyle);
+  out += ' ';
+  out += endings[index];
+}
+
+void AppendPrestigeProcentItemAmountText(std::string& out, std::string_view prefix, double amount,
+                                         std::string_view suffix2, EndingTable endings) {
+  out += prefix;
+  out += endings[AppendScaledAmount(out, amount, kItemAmountStyle)];
+  out += suffix2;
+}
+
+void AppendPrestigeItemAmountText(std::string& out, double amount, EndingTable endings) {
+  out += endings[AppendScaledAmount(out, amount, kPrestigeStyle)];
+}
+
+void AppendUpgradeItemAmountText(std::string& out, double amount, EndingTable endings) {
+  out += "Price: $";
+  const std::size_t index = AppendScaledAmount(out, amount, kUpgradeStyle);
+  out += ' ';
+  out += endings[index];
+}
+
+void AppendSellItemAmountText(std::string& out, double amount, EndingTable endings) {
+  out += "x  ";
+  const std::size_t index = AppendScaledAmount(out, amount, kSellStyle);
+  out += " <size=15>";
+  out += endings[index];
+  out += "</size>";
 }
 
 std::string ShortItemAmountText(double amount, std::string_view amountNeeded, EndingTable endings) {
-  AmountText t = ScaleAmount(amount, kItemStyle, endings);
-  return Join({t.number, t.suffix, amountNeeded});
+  std::string text;
+  AppendShortItemAmountText(text, amount, amountNeeded, endings);
+  return text;
 }
 
 std::string LongItemAmountText(std::string_view prefix, double amount, EndingTable endings) {
-  AmountText t = ScaleAmount(amount, kLongStyle, endings);
-  return Join({prefix, t.number, " ", t.suffix});
+  std::string text;
+  AppendLongItemAmountText(text, prefix, amount, endings);
+  return text;
 }
 
 std::string MultiValueItemAmountText(std::string_view prefix, double amount, EndingTable endings) {
-  AmountText t = ScaleAmount(amount, kMultiValueStyle, endings);
-  return Join({prefix, t.number, " ", t.suffix});
+  std::string text;
+  AppendMultiValueItemAmountText(text, prefix, amount, endings);
+  return text;
 }
 
 std::string PrestigeProcentItemAmountText(std::string_view prefix, double amount,
                                           std::string_view suffix2, EndingTable endings) {
-  AmountText t = ScaleAmount(amount, kItemStyle, endings);
-  return Join({prefix, t.number, t.suffix, suffix2});
+  std::string text;
+  AppendPrestigeProcentItemAmountText(text, prefix, amount, suffix2, endings);
+  return text;
 }
 
 std::string PrestigeItemAmountText(double amount, EndingTable endings) {
-  AmountText t = ScaleAmount(amount, kPrestigeStyle, endings);
-  return Join({t.number, t.suffix});
+  std::string text;
+  AppendPrestigeItemAmountText(text, amount, endings);
+  return text;
 }
 
 std::string UpgradeItemAmountText(const Decimal& amount, EndingTable endings) {
@@ -121,13 +186,15 @@ std::string UpgradeItemAmountText(const Decimal& amount, EndingTable endings) {
 }
 
 std::string UpgradeItemAmountText(double amount, EndingTable endings) {
-  AmountText t = ScaleAmount(amount, kUpgradeStyle, endings);
-  return Join({"Price: $", t.number, " ", t.suffix});
+  std::string text;
+  AppendUpgradeItemAmountText(text, amount, endings);
+  return text;
 }
 
 std::string SellItemAmountText(double amount, EndingTable endings) {
-  AmountText t = ScaleAmount(amount, kSellStyle, endings);
-  return Join({"x  ", t.number, " <size=15>", t.suffix, "</size>"});
+  std::string text;
+  AppendSellItemAmountText(text, amount, endings);
+  return text;
 }
 
 }  // namespace ss

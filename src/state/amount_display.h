@@ -40,6 +40,8 @@ struct AmountStyle {
   int truncatedDecimals;  // decimals kept when scaled (cut, not rounded); -1: N2, rounded
   SmallFormat smallFormat;
 };
+// The stock labels' style: threshold 9999, 1 decimal, small N0.
+inline constexpr AmountStyle kItemAmountStyle{9999.0, 1, SmallFormat::N0};
 
 // The one procedure behind every variant. +Infinity shows its general text with entry 13;
 // NaN and -Infinity are shown by the small format with entry 0.
@@ -47,6 +49,9 @@ AmountText ScaleAmount(double amount, const AmountStyle& style, EndingTable endi
 // Decimal flavour: compares and divides in Decimal, formats the scaled value as a double with
 // N2, a small value as the Decimal itself with N2 (threshold 999,999).
 AmountText ScaleUpgradeAmount(const Decimal& amount, EndingTable endings);
+
+// Appends the number text of `amount` shown in `style` and returns its suffix's index.
+std::size_t AppendScaledAmount(std::string& out, double amount, const AmountStyle& style);
 
 // Threshold 9999, 1 decimal, small N0: number and suffix separately.
 AmountText ItemAmountText(double amount, EndingTable endings);
@@ -66,5 +71,19 @@ std::string UpgradeItemAmountText(const Decimal& amount, EndingTable endings);
 std::string UpgradeItemAmountText(double amount, EndingTable endings);
 // Threshold 999,999, 1 decimal, small N0: "x  " + number + " <size=15>" + suffix + "</size>".
 std::string SellItemAmountText(double amount, EndingTable endings);
+
+// The texts above appended to `out`, which the label-writing operations reuse; in the common
+// case (see number_format.h) they allocate nothing beyond `out`'s capacity.
+void AppendShortItemAmountText(std::string& out, double amount, std::string_view amountNeeded,
+                               EndingTable endings);
+void AppendLongItemAmountText(std::string& out, std::string_view prefix, double amount,
+                              EndingTable endings);
+void AppendMultiValueItemAmountText(std::string& out, std::string_view prefix, double amount,
+                                    EndingTable endings);
+void AppendPrestigeProcentItemAmountText(std::string& out, std::string_view prefix, double amount,
+                                         std::string_view suffix2, EndingTable endings);
+void AppendPrestigeItemAmountText(std::string& out, double amount, EndingTable endings);
+void AppendUpgradeItemAmountText(std::string& out, double amount, EndingTable endings);
+void AppendSellItemAmountText(std::string& out, double amount, EndingTable endings);
 
 }  // namespace ss

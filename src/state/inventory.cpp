@@ -113,45 +113,56 @@ void Inventory::SetSoulCoinsTotalBonusPercent() {
 // --- Amount display ---
 
 std::string Inventory::ItemAmountEnding(double inputAmount, Label* endingText) {
-  AmountText t = ItemAmountText(inputAmount, EndingTextArray);
+  std::string number;
+  const std::size_t index = AppendScaledAmount(number, inputAmount, kItemAmountStyle);
   if (endingText != nullptr) {
-    endingText->SetText(std::move(t.suffix));
+    endingText->SetText(EndingTextArray[index]);
   }
-  return t.number;
+  return number;
 }
 
 void Inventory::ShortItemAmountEnding(Label* shownAmount, double inputAmount,
                                       std::string_view amountNeeded) {
   if (shownAmount != nullptr) {
-    shownAmount->SetText(ShortItemAmountText(inputAmount, amountNeeded, ShortEndingTextArray));
+    composed_.clear();
+    AppendShortItemAmountText(composed_, inputAmount, amountNeeded, ShortEndingTextArray);
+    shownAmount->SetText(composed_);
   }
 }
 
 void Inventory::LongItemAmountEnding(std::string_view myText, Label* shownAmount,
                                      double inputAmount) {
   if (shownAmount != nullptr) {
-    shownAmount->SetText(LongItemAmountText(myText, inputAmount, EndingTextArray));
+    composed_.clear();
+    AppendLongItemAmountText(composed_, myText, inputAmount, EndingTextArray);
+    shownAmount->SetText(composed_);
   }
 }
 
 void Inventory::MultiValueItemAmountEnding(std::string_view myText, Label* shownAmount,
                                            double inputAmount) {
   if (shownAmount != nullptr) {
-    shownAmount->SetText(MultiValueItemAmountText(myText, inputAmount, ShortEndingTextArray));
+    composed_.clear();
+    AppendMultiValueItemAmountText(composed_, myText, inputAmount, ShortEndingTextArray);
+    shownAmount->SetText(composed_);
   }
 }
 
 void Inventory::PrestigeProcentItemAmountEnding(std::string_view myText, Label* shownAmount,
                                                 double inputAmount, std::string_view myText2) {
   if (shownAmount != nullptr) {
-    shownAmount->SetText(
-        PrestigeProcentItemAmountText(myText, inputAmount, myText2, ShortEndingTextArray));
+    composed_.clear();
+    AppendPrestigeProcentItemAmountText(composed_, myText, inputAmount, myText2,
+                                        ShortEndingTextArray);
+    shownAmount->SetText(composed_);
   }
 }
 
 void Inventory::PrestigeItemAmountEnding(Label* shownAmount, double inputAmount) {
   if (shownAmount != nullptr) {
-    shownAmount->SetText(PrestigeItemAmountText(inputAmount, ShortEndingTextArray));
+    composed_.clear();
+    AppendPrestigeItemAmountText(composed_, inputAmount, ShortEndingTextArray);
+    shownAmount->SetText(composed_);
   }
 }
 
@@ -163,13 +174,17 @@ void Inventory::UpgradeItemAmountEnding(Label* shownAmount, const Decimal& input
 
 void Inventory::UpgradeItemAmountEnding(Label* shownAmount, double inputAmount) {
   if (shownAmount != nullptr) {
-    shownAmount->SetText(UpgradeItemAmountText(inputAmount, EndingTextArray));
+    composed_.clear();
+    AppendUpgradeItemAmountText(composed_, inputAmount, EndingTextArray);
+    shownAmount->SetText(composed_);
   }
 }
 
 void Inventory::SellItemAmountEnding(Label* shownAmount, double inputAmount) {
   if (shownAmount != nullptr) {
-    shownAmount->SetText(SellItemAmountText(inputAmount, EndingTextArray));
+    composed_.clear();
+    AppendSellItemAmountText(composed_, inputAmount, EndingTextArray);
+    shownAmount->SetText(composed_);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "core/property.h"
 #include "core/view_bindings.h"
 #include "state/amount_display.h"
+#include "state/shown_amounts.h"
 
 namespace ss {
 
@@ -289,8 +290,15 @@ class Inventory {
   // The yield formula of the Scrap Run, without touching the stock.
   void DrawYields();
   int DrawYield(int minDraw, int maxDraw, int extra, int multiplierLevel);
-  // Stock label and suffix label of one kind.
-  void ShowAmount(double amount, Label* text, Label* ending);
+  // Stock label and suffix label of one kind, unless the slot shows this amount already.
+  void ShowAmount(std::size_t slot, double amount, Label* text, Label* ending);
+  // Stock against need, unless the slot shows this amount and need already.
+  void ShowNeed(std::size_t slot, Label* label, double amount, int need);
+  void ShowSellAmount(std::size_t slot, Label* label, double amount);
+
+  ShownAmounts shownAmounts_;
+  // Where the label-writing operations compose a text; it keeps its capacity between calls.
+  std::string composed_;
 };
 
 }  // namespace ss

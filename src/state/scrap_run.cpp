@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -83,52 +84,85 @@ void Inventory::OnTap() {
   scrollingScore->runTapAnimation(t, floatTextLocationTransform);
 }
 
-void Inventory::ShowAmount(double amount, Label* text, Label* ending) {
+void Inventory::ShowAmount(std::size_t slot, double amount, Label* text, Label* ending) {
+  if (shownAmounts_.Current(slot, amount, text, ending)) {
+    return;
+  }
   const std::string number = ItemAmountEnding(amount, ending);
   if (text != nullptr) {
     text->SetText(number);
   }
+  shownAmounts_.Record(slot, amount, text, ending);
 }
 
-void Inventory::UpdateInventoryText() {
-  ShowAmount(electricalWires, electricalWiresText, electricalWireEndingText);
-  ShowAmount(switches, switchesText, switchesEndingText);
-  ShowAmount(computerChips, computerChipsText, chipsEndingText);
+void Inventory::ShowNeed(std::size_t slot, Label* label, double amount, int need) {
+  if (shownAmounts_.Current(slot, amount, label, nullptr, need)) {
+    return;
+  }
+  // " / " and the need as plain digits.
+  char needText[16] = " / ";
+  const std::to_chars_result r = std::to_chars(needText + 3, needText + sizeof needText, need);
+  ShortItemAmountEnding(label, amount, std::string_view(needText, r.ptr));
+  shownAmounts_.Record(slot, amount, label, nullptr, need);
+}
 
+void Inventory::ShowSellAmount(std::size_t slot, Label* label, double amount) {
+  if (shownAmounts_.Current(slot, amount, label, nullptr)) {
+    return;
+  }
+  SellItemAmountEnding(label, amount);
+  shownAmounts_.Record(slot, amount, label, nullptr);
+}
+
+// Each label has its own memo slot: the three stocks, the twelve sell panels, then the processing,
+// coin and bar panels with six labels each.
+void Inventory::UpdateInventoryText() {
+  constexpr std::size_t kSellSlots = 3;
+  constexpr std::size_t kProcessingSlots = kSellSlots + kItemKindCount;
+  constexpr std::size_t kCoinSlots = kProcessingSlots + 6;
+  constexpr std::size_t kBarSlots = kCoinSlots + 6;
+  static_assert(kBarSlots + 6 == ShownAmounts::kSlots);
+
+  ShowAmount(0, electricalWires, electricalWiresText, electricalWireEndingText);
+  ShowAmount(1, switches, switchesText, switchesEndingText);
+  ShowAmount(2, computerChips, computerChipsText, chipsEndingText);
+
+  std::size_t sellSlot = kSellSlots;
   for (const ItemFamily& f : ItemFamilies()) {
     const Canvas* panel = this->*f.sellCanvas;
     if (panel != nullptr && panel->Drawing()) {
-      SellItemAmountEnding(this->*f.sellText, this->*f.stock);
+      ShowSellAmount(sellSlot, this->*f.sellText, this->*f.stock);
     }
+    ++sellSlot;
   }
 
   // The production panels' labels are kept current whether or not their panel shows, so a panel
   // never opens on empty or old figures (and its cards do not change size under the finger).
-  ShowAmount(millberryCopper, millberryCopperText, millberryEndingText);
-  ShortItemAmountEnding(processWiresText, electricalWires, " / 1");
-  ShowAmount(silverNuggets, silverNuggetsText, nuggetsEndingText);
-  ShortItemAmountEnding(processSwitchesText, switches, " / 1");
-  ShowAmount(goldPowder, goldPowderText, powderEndingText);
-  ShortItemAmountEnding(processChipsText, computerChips, " / 1");
-  ShowAmount(copperCoins, copperCoinText, copperCoinEndingText);
-  ShortItemAmountEnding(smeltMillberryCoinText, millberryCopper, " / 3");
-  ShowAmount(silverCoins, silverCoinText, silverCoinEndingText);
-  ShortItemAmountEnding(smeltNuggetsCoinText, silverNuggets, " / 10");
-  ShowAmount(goldCoins, goldCoinText, goldCoinEndingText);
-  ShortItemAmountEnding(smeltPowderCoinText, goldPowder, " / 350");
+  const std::size_t p = kProcessingSlots;
+  ShowAmount(p, millberryCopper, millberryCopperText, millberryEndingText);
+  ShowNeed(p + 1, processWiresText, electricalWires, 1);
+  ShowAmount(p + 2, silverNuggets, silverNuggetsText, nuggetsEndingText);
+  ShowNeed(p + 3, processSwitchesText, switches, 1);
+  ShowAmount(p + 4, goldPowder, goldPowderText, powderEndingText);
+  ShowNeed(p + 5, processChipsText, computerChips, 1);
+  const std::size_t c = kCoinSlots;
+  ShowAmount(c, copperCoins, copperCoinText, copperCoinEndingText);
+  ShowNeed(c + 1, smeltMillberryCoinText, millberryCopper, 3);
+  ShowAmount(c + 2, silverCoins, silverCoinText, silverCoinEndingText);
+  ShowNeed(c + 3, smeltNuggetsCoinText, silverNuggets, 10);
+  ShowAmount(c + 4, goldCoins, goldCoinText, goldCoinEndingText);
+  ShowNeed(c + 5, smeltPowderCoinText, goldPowder, 350);
   const Upgrades& u = *upgrades;
-  ShowAmount(copperBars, copperBarText, copperBarEndingText);
-  ShortItemAmountEnding(
-      smeltMillberryBarText, millberryCopper,
-      " / " + std::to_string(Wrap(int64_t{30} - u.CopperBarMaterialUpgradeLevel())));
-  ShowAmount(silverBars, silverBarText, silverBarEndingText);
-  ShortItemAmountEnding(
-      smeltNuggetsBarText, silverNuggets,
-      " / " + std::to_string(Wrap(int64_t{100} - u.SilverBarMaterialUpgradeLevel())));
-  ShowAmount(goldBars, goldBarText, goldBarEndingText);
-  ShortItemAmountEnding(
-      smeltPowderBarText, goldPowder,
-      " / " + std::to_string(Wrap(int64_t{3500} - u.GoldBarMaterialUpgradeLevel())));
+  const std::size_t b = kBarSlots;
+  ShowAmount(b, copperBars, copperBarText, copperBarEndingText);
+  ShowNeed(b + 1, smeltMillberryBarText, millberryCopper,
+           Wrap(int64_t{30} - u.CopperBarMaterialUpgradeLevel()));
+  ShowAmount(b + 2, silverBars, silverBarText, silverBarEndingText);
+  ShowNeed(b + 3, smeltNuggetsBarText, silverNuggets,
+           Wrap(int64_t{100} - u.SilverBarMaterialUpgradeLevel()));
+  ShowAmount(b + 4, goldBars, goldBarText, goldBarEndingText);
+  ShowNeed(b + 5, smeltPowderBarText, goldPowder,
+           Wrap(int64_t{3500} - u.GoldBarMaterialUpgradeLevel()));
   upgrades->UpdateMaterialStockTexts();
 }
 

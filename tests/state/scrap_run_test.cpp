@@ -155,6 +155,37 @@ TEST(ScrapRun, ProductionFiguresAreCurrentFromTheFirstFrame) {
   EXPECT_EQ(t.element("silverBarMaterialUpgradeSmeltCanvasText").Text(), "123.4K / 100");
 }
 
+// The refresh formats only what changed, yet a label someone else wrote is put right again, and a
+// new need with the same stock is shown.
+TEST(ScrapRun, RefreshSkipsUnchangedAmountsButRepairsLabelsWrittenElsewhere) {
+  TestScene t;
+  t.RunFrames(1);
+  Inventory& inv = t.inventory();
+  inv.smeltingBarsCanvas->SetDrawing(true);
+  inv.sellWiresCanvas->SetDrawing(true);
+  inv.ElectricalWires(12345);
+  inv.MillberryCopper(20000);
+  inv.UpdateInventoryText();
+  t.scene().view.ClearChanges();
+  inv.UpdateInventoryText();
+  EXPECT_FALSE(t.scene().view.HasChanges());
+
+  t.element("electricalWiresText").SetText("stale");
+  t.element("electricalWireEndingText").SetText("stale");
+  t.element("wiresSellText").SetText("stale");
+  inv.UpdateInventoryText();
+  EXPECT_EQ(t.element("electricalWiresText").Text(), "12.3");
+  EXPECT_EQ(t.element("electricalWireEndingText").Text(), "Thousand");
+  EXPECT_EQ(t.element("wiresSellText").Text(), "x  12,345 <size=15></size>");
+
+  t.scene().upgrades.CopperBarMaterialUpgradeLevel(10);
+  inv.UpdateInventoryText();
+  EXPECT_EQ(t.element("smeltMillberryBarText").Text(), "20K / 20");
+  inv.ElectricalWires(99999);
+  inv.UpdateInventoryText();
+  EXPECT_EQ(t.element("electricalWiresText").Text(), "99.9");
+}
+
 // Levels are loaded from the save as they are; a damaged file can hold any 32-bit value, and the
 // integer formulas then wrap around instead of overflowing.
 TEST(ScrapRun, LevelsAtTheIntegerLimitsWrapAround) {

@@ -1,0 +1,184 @@
+#include "core/short_digits.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+namespace ss {
+namespace {
+
+constexpr int kFifteen = 15;
+constexpr double kWholeLimit = 1e15;  // every whole number below has at most 15 digits
+
+void StripTrailingZeros(ShortDigits& value) {
+  while (value.count > 0 && value.digits[value.count - 1] == '0') {
+    --value.count;
+    ++value.exponent;
+  }
+  if (value.count == 0) {
+    value.exponent = 0;
+  }
+}
+
+// Whole numbers (the usual stock) skip the shortest-digits search.
+void WholeDigits(uint64_t n, ShortDigits& out) {
+  char reversed[24];
+  int length = 0;
+  while (n != 0) {
+    reversed[length++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  out.count = length;
+  out.exponent = 0;
+  for (int i = 0; i < length; ++i) {
+    out.digits[i] = reversed[length - 1 - i];
+  }
+  StripTrailingZeros(out);
+}
+
+}  // namespace
+
+bool FifteenDigitForm(double value, ShortDigits& out) {
+  if (!std::isfinite(value)) {
+    return false;
+  }
+  out = ShortDigits{};
+  out.negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  if (magnitude < kWholeLimit && magnitude == std::trunc(magnitude)) {
+    WholeDigits(static_cast<uint64_t>(magnitude), out);
+    return true;
+  }
+  // Subnormals carry fewer than 53 bits, so their shortest digits can be coarser than 15 digits
+  // of the exact value: they take the exact path.
+  if (magnitude < std::numeric_limits<double>::min()) {
+    return false;
+  }
+  // Shortest round-trip digits in scientific form: d[.ddd]e±XX.
+  char text[32];
+  const std::to_chars_result r =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+  if (r.ec != std::errc()) {
+    return false;
+  }
+  const char* p = text;
+  int count = 0;
+  int fraction = 0;
+  bool afterPoint = false;
+  for (; p != r.ptr && *p != 'e'; ++p) {
+    if (*p == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (count == kFifteen) {
+      return false;
+    }
+    out.digits[count++] = *p;
+    fraction += afterPoint ? 1 : 0;
+  }
+  int power = 0;
+  if (p != r.ptr) {
+    ++p;  // 'e'
+    const bool negativePower = *p == '-';
+    ++p;  // sign
+    std::from_chars(p, r.ptr, power);
+    power = negativePower ? -power : power;
+  }
+  out.count = count;
+  out.exponent = power - fraction;
+  StripTrailingZeros(out);
+  return true;
+}
+
+void RoundShortBelowPower(ShortDigits& value, int minPower) {
+  if (value.count == 0 || value.exponent >= minPower) {
+    return;
+  }
+  const int kept = value.count - (minPower - value.exponent);  // digits at powers >= minPower
+  const char roundDigit = kept >= 0 ? value.digits[kept] : '0';
+  value.count = kept > 0 ? kept : 0;
+  value.exponent = minPower;
+  if (roundDigit >= '5') {
+    int i = value.count - 1;
+    for (; i >= 0 && value.digits[i] == '9'; --i) {
+      value.digits[i] = '0';
+    }
+    if (i >= 0) {
+      ++value.digits[i];
+    } else {
+      for (int j = value.count; j > 0; --j) {
+        value.digits[j] = value.digits[j - 1];
+      }
+      value.digits[0] = '1';
+      ++value.count;
+    }
+  }
+  StripTrailingZeros(value);
+}
+
+void AppendFixed(std::string& out, ShortDigits value, int decimals, bool grouped) {
+  RoundShortBelowPower(value, -decimals);
+  if (value.negative && value.count != 0) {
+    out.push_back('-');
+  }
+  const int lead = value.count == 0 ? 0 : (value.LeadingPower() > 0 ? value.LeadingPower() : 0);
+  for (int power = lead; power >= 0; --power) {
+    out.push_back(value.DigitAt(power));
+    if (grouped && power > 0 && power % 3 == 0) {
+      out.push_back(',');
+    }
+  }
+  if (decimals > 0) {
+    out.push_back('.');
+    for (int power = -1; power >= -decimals; --power) {
+      out.push_back(value.DigitAt(power));
+    }
+  }
+}
+
+void AppendGeneral(std::string& out, const ShortDigits& value, int precision) {
+  if (value.count == 0) {
+    out.push_back('0');
+    return;
+  }
+  if (value.negative) {
+    out.push_back('-');
+  }
+  const int exponent = value.LeadingPower();
+  if (exponent >= precision || exponent < -4) {
+    out.push_back(value.digits[0]);
+    if (value.count > 1) {
+      out.push_back('.');
+      out.append(value.digits + 1, static_cast<std::size_t>(value.count - 1));
+    }
+    out.push_back('E');
+    out.push_back(exponent < 0 ? '-' : '+');
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) {
+      out.push_back('0');
+    }
+    char text[8];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, magnitude);
+    out.append(text, r.ptr);
+    return;
+  }
+  if (exponent < 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out.append(value.digits, static_cast<std::size_t>(value.count));
+    return;
+  }
+  for (int power = exponent; power >= 0; --power) {
+    out.push_back(value.DigitAt(power));
+  }
+  if (value.exponent < 0) {
+    out.push_back('.');
+    for (int power = -1; power >= value.exponent; --power) {
+      out.push_back(value.DigitAt(power));
+    }
+  }
+}
+
+}  // namespace ss

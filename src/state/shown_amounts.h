@@ -1,0 +1,58 @@
+#pragma once
+
+// What the stock-label refresh last wrote, slot by slot, so that a label whose amount has not
+// changed is not formatted again. A slot counts as current only while its labels still hold the
+// texts written then (nobody else wrote to them since) and the amount and need are the same.
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/view_bindings.h"
+
+namespace ss {
+
+class ShownAmounts {
+ public:
+  // The refresh writes at most this many labels (three stocks, twelve sell panels, the processing
+  // and both smelting panels with their need labels).
+  static constexpr std::size_t kSlots = 33;
+
+  bool Current(std::size_t slot, double amount, const Label* text, const Label* ending,
+               int need = 0) const {
+    const Entry& e = entries_[slot];
+    return e.valid && e.amountBits == std::bit_cast<uint64_t>(amount) && e.need == need &&
+           e.text == text && e.ending == ending && Revision(text) == e.textRevision &&
+           Revision(ending) == e.endingRevision;
+  }
+  // Call after writing the slot's labels.
+  void Record(std::size_t slot, double amount, const Label* text, const Label* ending,
+              int need = 0) {
+    entries_[slot] = Entry{true,
+                           std::bit_cast<uint64_t>(amount),
+                           need,
+                           text,
+                           ending,
+                           Revision(text),
+                           Revision(ending)};
+  }
+
+ private:
+  struct Entry {
+    bool valid = false;
+    uint64_t amountBits = 0;
+    int need = 0;
+    const Label* text = nullptr;
+    const Label* ending = nullptr;
+    uint32_t textRevision = 0;
+    uint32_t endingRevision = 0;
+  };
+  static uint32_t Revision(const Label* label) {
+    return label != nullptr ? label->TextRevision() : 0;
+  }
+
+  std::array<Entry, kSlots> entries_{};
+};
+
+}  // namespace ss
