@@ -113,6 +113,9 @@ class Simulation {
     for (int64_t i = 0; i < count && !Quit(); ++i) {
       // Frame k at k/60 seconds, computed from the frame number so no error accumulates.
       game_->Frame(static_cast<float>(static_cast<double>(frame_) / 60.0));
+      // No one draws the changes here; dropping them each frame, as a host that reads them
+      // would, keeps the change lists a frame long.
+      game_->scene().view.ClearChanges();
       ads_.DeliverPending();
       ++frame_;
     }

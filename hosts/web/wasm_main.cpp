@@ -30,8 +30,9 @@ struct Session {
 std::unique_ptr<Session> session;
 std::string result;
 
-const char* Result(std::string text) {
-  result = std::move(text);
+// Copied into one buffer that keeps its capacity, so a frame's result allocates nothing.
+const char* Result(std::string_view text) {
+  result.assign(text);
   return result.c_str();
 }
 
@@ -130,5 +131,5 @@ SS_EXPORT(ss_import_save) const char* ss_import_save(const uint8_t* data, size_t
   }
   std::string error = session->game.scene().saveLoad.ImportSave(
       std::span<const uint8_t>(data, data == nullptr ? 0 : length));
-  return error.empty() ? nullptr : Result(std::move(error));
+  return error.empty() ? nullptr : Result(error);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/float_digits.h"
+#include "core/short_digits.h"
 
 namespace ss {
 namespace {
@@ -296,6 +297,25 @@ Decimal Decimal::FromInt(int64_t value) {
 std::optional<Decimal> Decimal::FromDouble(double value) {
   if (!std::isfinite(value) || std::fabs(value) >= 0x1p96) {
     return std::nullopt;
+  }
+  // Most values (every cash balance with whole cents) have short digits, which are then exactly
+  // the rounded form below (see short_digits.h), as long as none lies beyond the 28th place.
+  ShortDigits quick;
+  if (FifteenDigitForm(value, quick) && quick.exponent >= -kMaxScale) {
+    if (quick.count == 0) {
+      return Decimal();
+    }
+    U128 magnitude = 0;
+    for (int i = 0; i < quick.count; ++i) {
+      magnitude = magnitude * 10 + static_cast<unsigned>(quick.digits[i] - '0');
+    }
+    int scale = 0;
+    if (quick.exponent >= 0) {
+      magnitude *= PowerOfTen(quick.exponent);
+    } else {
+      scale = -quick.exponent;
+    }
+    return DecimalBuilder::FromMagnitude(magnitude, scale, quick.negative);
   }
   DecimalDigits digits = ExactDigits(value);
   if (digits.digits.empty()) {

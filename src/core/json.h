@@ -32,6 +32,13 @@ class JsonWriter {
   void Bool(bool value);
   void Null();
 
+  // Starts over with an empty text, keeping the buffers' capacity.
+  void Clear() {
+    out_.clear();
+    has_items_.clear();
+    after_key_ = false;
+  }
+
   const std::string& str() const { return out_; }
   std::string Take() { return std::move(out_); }
 

@@ -202,58 +202,113 @@ Element& ViewBindings::CopySubtree(const Element& source, Element* parent,
   return copy;
 }
 
+void ViewBindings::Renew(Element& element, const Element& source) {
+  element.kind_ = source.kind_;
+  element.style_ = source.style_;
+  element.text_ = source.text_;
+  element.color_ = source.color_;
+  element.active_ = source.active_;
+  element.drawing_ = source.drawing_;
+  element.vertical_ = source.vertical_;
+  element.fill_ = source.fill_;
+  element.value_ = source.value_;
+  element.clipLength_ = source.clipLength_;
+  element.sceneRect_ = source.sceneRect_;
+  element.clicks_.clear();
+  element.pointerCommands_.clear();
+  element.changed_ = 0;
+  element.parkedName_.key() = std::string_view(element.name_);
+  byName_.insert(std::move(element.parkedName_));
+  // A parked copy keeps its children, which mirror the template's; each is named in place.
+  const std::size_t count = std::min(element.children_.size(), source.children_.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    Element& child = *element.children_[i];
+    child.name_.clear();
+    child.name_ += element.name_;
+    child.name_ += '/';
+    child.name_ += source.children_[i]->name_;
+    Renew(child, *source.children_[i]);
+  }
+}
+
 Element& ViewBindings::Instantiate(const Element& templ, Element& parent, float x, float y,
                                    float now, float lifeSeconds) {
-  const std::string name = templ.name_ + "#" + std::to_string(nextCopySerial_++);
-  Element& copy = CopySubtree(templ, &parent, name);
+  nameScratch_.clear();
+  nameScratch_ += templ.name_;
+  nameScratch_ += '#';
+  nameScratch_ += std::to_string(nextCopySerial_++);
+  Element* reused = nullptr;
+  for (std::size_t i = parked_.size(); i-- > 0;) {
+    if (parked_[i]->template_ == &templ) {
+      reused = parked_[i];
+      parked_[i] = parked_.back();
+      parked_.pop_back();
+      break;
+    }
+  }
+  Element* made = nullptr;
+  if (reused != nullptr) {
+    reused->name_.assign(nameScratch_);
+    reused->parent_ = &parent;
+    parent.children_.push_back(reused);
+    Renew(*reused, templ);
+    made = reused;
+  } else {
+    made = &CopySubtree(templ, &parent, nameScratch_);
+  }
+  Element& copy = *made;
+  copy.template_ = &templ;
   copy.kind_ = ElementKind::Group;
   copy.active_ = true;
   copy.sceneRect_ = Rect{x, y, templ.sceneRect_.width};
   copy.destroyAt_ = now + lifeSeconds;
-  copies_.push_back(&copy);
+  // Kept in order of destruction time; a new copy usually lives longest and goes at the end.
+  auto at = copies_.end();
+  while (at != copies_.begin() && (*(at - 1))->destroyAt_ > copy.destroyAt_) {
+    --at;
+  }
+  copies_.insert(at, &copy);
   created_.push_back(CopyPlacement{&copy, templ.name_, parent.name_, x, y, lifeSeconds});
   return copy;
 }
 
-void ViewBindings::Destroy(Element& element) {
-  // Children first, so that every descendant leaves the name index and the change list.
-  while (!element.children_.empty()) {
-    Destroy(*element.children_.back());
-  }
-  if (element.parent_ != nullptr) {
-    auto& siblings = element.parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), &element), siblings.end());
-  } else {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), &element), roots_.end());
+void ViewBindings::Detach(Element& element) {
+  for (Element* child : element.children_) {
+    Detach(*child);
   }
   if (element.changed_ != 0) {
     changed_.erase(std::remove(changed_.begin(), changed_.end(), &element), changed_.end());
+    element.changed_ = 0;
   }
-  byName_.erase(std::string_view(element.name_));
-  auto it = std::find_if(owned_.begin(), owned_.end(),
-                         [&](const std::unique_ptr<Element>& p) { return p.get() == &element; });
-  if (it != owned_.end()) {
-    owned_.erase(it);
-  }
+  element.parkedName_ = byName_.extract(std::string_view(element.name_));
+}
+
+void ViewBindings::Park(Element& copy) {
+  auto& siblings = copy.parent_->children_;
+  // Copies are appended, and the oldest goes first: search from the front.
+  siblings.erase(std::find(siblings.begin(), siblings.end(), &copy));
+  copy.parent_ = nullptr;
+  Detach(copy);
+  parked_.push_back(&copy);
 }
 
 void ViewBindings::DestroyExpired(float now) {
-  for (std::size_t i = 0; i < copies_.size();) {
-    Element* copy = copies_[i];
-    if (copy->destroyAt_ > now) {
-      ++i;
-      continue;
-    }
-    copies_.erase(copies_.begin() + static_cast<std::ptrdiff_t>(i));
+  std::size_t expired = 0;
+  while (expired < copies_.size() && copies_[expired]->destroyAt_ <= now) {
+    Element* copy = copies_[expired++];
     auto made = std::find_if(created_.begin(), created_.end(),
                              [&](const CopyPlacement& c) { return c.copy == copy; });
     if (made != created_.end()) {
       created_.erase(made);  // the host never saw it
     } else {
-      destroyed_.push_back(copy->name_);
+      if (destroyedCount_ == destroyed_.size()) {
+        destroyed_.emplace_back();
+      }
+      destroyed_[destroyedCount_++].assign(copy->name_);
     }
-    Destroy(*copy);
+    Park(*copy);
   }
+  copies_.erase(copies_.begin(), copies_.begin() + static_cast<std::ptrdiff_t>(expired));
 }
 
 Rect ViewBindings::RectOf(const Element& element) const {
@@ -269,7 +324,7 @@ void ViewBindings::ClearChanges() {
   }
   changed_.clear();
   created_.clear();
-  destroyed_.clear();
+  destroyedCount_ = 0;
 }
 
 }  // namespace ss

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -142,6 +143,9 @@ class Element {
   uint32_t textRevision_ = 0;
   bool isCopy_ = false;
   float destroyAt_ = 0.0f;
+  // Copies: the template a copy root was made from; its name's entry while it waits for reuse.
+  const Element* template_ = nullptr;
+  std::unordered_map<std::string_view, Element*>::node_type parkedName_;
 };
 
 // Names that say what an element is for; they are all the same class.
@@ -192,30 +196,41 @@ class ViewBindings {
   const std::vector<Element*>& Changed() const { return changed_; }
   struct CopyPlacement {
     Element* copy;
-    std::string templ;
-    std::string parent;
+    std::string_view templ;  // names of scene elements, which live as long as the tree
+    std::string_view parent;
     float x;
     float y;
     float life;
   };
   const std::vector<CopyPlacement>& CreatedCopies() const { return created_; }
-  const std::vector<std::string>& DestroyedCopies() const { return destroyed_; }
-  bool HasChanges() const { return !changed_.empty() || !created_.empty() || !destroyed_.empty(); }
+  std::span<const std::string> DestroyedCopies() const {
+    return std::span<const std::string>(destroyed_.data(), destroyedCount_);
+  }
+  bool HasChanges() const { return !changed_.empty() || !created_.empty() || destroyedCount_ != 0; }
   void ClearChanges();
 
  private:
   friend class Element;
   Element& Adopt(std::unique_ptr<Element> element, Element* parent);
-  void Destroy(Element& element);
+  // Takes an expired copy out of the tree and keeps it for the next copy of its template.
+  void Park(Element& copy);
+  void Detach(Element& element);
   Element& CopySubtree(const Element& source, Element* parent, const std::string& name);
+  // Makes a parked copy of `source` (same template), already renamed, look freshly copied.
+  void Renew(Element& element, const Element& source);
 
   std::vector<std::unique_ptr<Element>> owned_;
   std::unordered_map<std::string_view, Element*> byName_;
   std::vector<Element*> roots_;
   std::vector<Element*> changed_;
   std::vector<CopyPlacement> created_;
+  // Names of destroyed copies; the first destroyedCount_ are current (the strings are reused).
   std::vector<std::string> destroyed_;
+  std::size_t destroyedCount_ = 0;
+  // Live copies by time of destruction (made in order of creation among equal times).
   std::vector<Element*> copies_;
+  std::vector<Element*> parked_;
+  std::string nameScratch_;
   ElementGeometry* geometry_ = nullptr;
   uint64_t nextCopySerial_ = 1;
 };

@@ -75,10 +75,16 @@ std::string TreeJson(const ViewBindings& view) {
 }
 
 std::string TakeChangesJson(ViewBindings& view) {
-  if (!view.HasChanges()) {
-    return {};
-  }
   JsonWriter out;
+  TakeChangesJson(view, out);
+  return out.Take();
+}
+
+void TakeChangesJson(ViewBindings& view, JsonWriter& out) {
+  out.Clear();
+  if (!view.HasChanges()) {
+    return;
+  }
   out.BeginObject();
   out.Key("created");
   out.BeginArray();
@@ -120,7 +126,6 @@ std::string TakeChangesJson(ViewBindings& view) {
   out.EndArray();
   out.EndObject();
   view.ClearChanges();
-  return out.Take();
 }
 
 }  // namespace ss

@@ -19,5 +19,8 @@ std::string TreeJson(const ViewBindings& view);
 // {"created":[...], "changed":[...], "destroyed":[...]} since the last call, or "" when nothing
 // changed; clears the change marks.
 std::string TakeChangesJson(ViewBindings& view);
+// The same into `out`, which is cleared first (and left empty when nothing changed); a host that
+// keeps one writer reuses its buffer every frame.
+void TakeChangesJson(ViewBindings& view, JsonWriter& out);
 
 }  // namespace ss

@@ -22,6 +22,12 @@ namespace {
 // it covers any fee there is, so it passes. A balance with no value at the other end (below
 // -2^96) or none at all (NaN) covers nothing.
 bool CoversFee(double balance, const Decimal& fee) {
+  // A balance clearly above the fee passes whatever the rounding to 15 digits does (it moves the
+  // balance by less than 1e-14 of itself), without the exact conversion.
+  const double feeValue = fee.ToDouble();
+  if (feeValue >= 0 && balance * (1 - 1e-12) > feeValue * (1 + 1e-12)) {
+    return true;
+  }
   const std::optional<Decimal> cash = Decimal::FromDouble(balance);
   if (!cash) {
     return balance > 0;

@@ -26,9 +26,10 @@ void Game::Frame(float gameTimeSeconds) {
   scene_->clock.SetFrameTime(gameTimeSeconds);
   Start();
   // Input first: taps and pointer events become commands, focus changes run their hooks.
-  std::vector<QueuedInput> pending;
-  pending.swap(queue_);
-  for (const QueuedInput& input : pending) {
+  // Swapped with a second list, so both keep their capacity from frame to frame.
+  delivering_.clear();
+  delivering_.swap(queue_);
+  for (const QueuedInput& input : delivering_) {
     Deliver(input);
   }
   scene_->input.backKeyDown = backPending_;
@@ -121,8 +122,9 @@ std::string Game::TreeJson() const {
   return ss::TreeJson(scene_->view);
 }
 
-std::string Game::TakeChangesJson() {
-  return ss::TakeChangesJson(scene_->view);
+const std::string& Game::TakeChangesJson() {
+  ss::TakeChangesJson(scene_->view, changes_);
+  return changes_.str();
 }
 
 }  // namespace ss

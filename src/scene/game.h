@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/json.h"
 #include "core/platform.h"
 #include "scene/scene.h"
 
@@ -37,7 +38,9 @@ class Game {
   bool Closed() const { return closed_; }
 
   std::string TreeJson() const;
-  std::string TakeChangesJson();
+  // What changed since the last call ("" when nothing did), in a buffer the game reuses: valid
+  // until the next call.
+  const std::string& TakeChangesJson();
 
   Scene& scene() { return *scene_; }
   const Scene& scene() const { return *scene_; }
@@ -53,6 +56,8 @@ class Game {
 
   std::unique_ptr<Scene> scene_;
   std::vector<QueuedInput> queue_;
+  std::vector<QueuedInput> delivering_;
+  JsonWriter changes_;
   bool started_ = false;
   bool backPending_ = false;
   bool closed_ = false;

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "core/decimal.h"
+#include "core/float_digits.h"
 #include "core/number_format.h"
 #include "core/short_digits.h"
 
@@ -69,6 +73,46 @@ TEST(ShortDigits, FastPathMatchesTheExactConversionOnRandomValues) {
     if (HasFailure()) {
       return;  // one value is enough to see the fault
     }
+  }
+}
+
+// Decimal's conversion through every exact digit: 15 significant digits or 28 decimals, half even.
+std::string ExactDecimalText(double value) {
+  DecimalDigits d = ExactDigits(value);
+  RoundBelowPower(d, std::max(d.LeadingPower() - 14, -28), TieRule::HalfEven);
+  if (d.digits.empty()) {
+    return "0";
+  }
+  std::string text = d.negative ? "-" : "";
+  if (d.exponent >= 0) {
+    return text + d.digits + std::string(static_cast<std::size_t>(d.exponent), '0');
+  }
+  const int point = static_cast<int>(d.digits.size()) + d.exponent;
+  if (point <= 0) {
+    return text + "0." + std::string(static_cast<std::size_t>(-point), '0') + d.digits;
+  }
+  return text + d.digits.substr(0, static_cast<std::size_t>(point)) + "." +
+         d.digits.substr(static_cast<std::size_t>(point));
+}
+
+TEST(ShortDigits, DecimalFromDoubleMatchesTheExactConversion) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double fixed[] = {0.0,      0.5,     12.25, 1e15 - 12.5, 999'999'999'999'987.5,
+                          1e-28,    1.5e-28, 3e-29, 123.456e-20, 0x1p95,
+                          0.1 + 0.2};
+  auto check = [](double value) {
+    const std::optional<Decimal> d = Decimal::FromDouble(value);
+    ASSERT_TRUE(d.has_value()) << value;
+    EXPECT_EQ(d->ToString(), ExactDecimalText(value)) << std::hexfloat << value;
+  };
+  for (double value : fixed) {
+    check(value);
+    check(-value);
+  }
+  for (int i = 0; i < 5'000 && !HasFailure(); ++i) {
+    check(std::trunc(unit(random) * 1e17) / 100.0);
+    check(unit(random) * std::pow(10.0, static_cast<int>(random() % 60) - 35));
   }
 }
 

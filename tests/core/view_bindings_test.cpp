@@ -66,5 +66,40 @@ TEST(ViewBindings, CopiesLiveForTheirClipLengthAndAreReportedToTheHost) {
   EXPECT_EQ(TakeChangesJson(view), "");
 }
 
+// Expired copies are kept for the next copy of their template: the new one must look freshly
+// made (the template's text, its own names), and the old names must be gone.
+TEST(ViewBindings, AReusedCopyLooksFreshlyMadeUnderItsNewName) {
+  ViewBindings view;
+  Element& a = view.Create("a", ElementKind::Group, nullptr);
+  Element& b = view.Create("b", ElementKind::Group, nullptr);
+  Element& templ = view.Create("tmpl", ElementKind::Template, nullptr);
+  view.Create("tmplLabel", ElementKind::Label, &templ).SetText("template");
+  Element& first = view.Instantiate(templ, a, 0, 0, 0.0f, 1.0f);
+  first.FirstLabelInChildren()->SetText("+1");
+  const std::string firstName = first.Name();
+  Element& longer = view.Instantiate(templ, a, 0, 0, 0.0f, 5.0f);
+  view.DestroyExpired(1.0f);  // only the first has run out
+  EXPECT_EQ(view.LiveCopies(), 1u);
+  EXPECT_EQ(view.Find(firstName), nullptr);
+  EXPECT_EQ(view.Find(firstName + "/tmplLabel"), nullptr);
+
+  Element& second = view.Instantiate(templ, b, 5, 6, 2.0f, 1.0f);
+  EXPECT_NE(second.Name(), firstName);
+  EXPECT_EQ(second.Parent(), &b);
+  EXPECT_EQ(a.Children(), std::vector<Element*>{&longer});
+  EXPECT_EQ(view.Find(second.Name()), &second);
+  ASSERT_NE(second.FirstLabelInChildren(), nullptr);
+  EXPECT_EQ(second.FirstLabelInChildren()->Text(), "template");
+  EXPECT_EQ(view.Find(second.Name() + "/tmplLabel"), second.FirstLabelInChildren());
+  EXPECT_EQ(second.Kind(), ElementKind::Group);
+  EXPECT_TRUE(second.ActiveSelf());
+  // The longer-lived copy made first is destroyed after the later, shorter one.
+  view.DestroyExpired(3.0f);
+  EXPECT_EQ(view.LiveCopies(), 1u);
+  EXPECT_EQ(view.Find(longer.Name()), &longer);
+  view.DestroyExpired(5.0f);
+  EXPECT_EQ(view.LiveCopies(), 0u);
+}
+
 }  // namespace
 }  // namespace ss
