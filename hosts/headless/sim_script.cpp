@@ -117,6 +117,7 @@ class Simulation {
       // would, keeps the change lists a frame long.
       game_->scene().view.ClearChanges();
       ads_.DeliverPending();
+      KeepFloatingBounded();
       ++frame_;
     }
   }
@@ -175,6 +176,11 @@ class Simulation {
     }
     floating_.clear();
     out.EndArray();
+    if (floatingDropped_ != 0) {
+      out.Key("floatingDropped");
+      out.Int(floatingDropped_);
+      floatingDropped_ = 0;
+    }
     out.Key("log");
     out.BeginArray();
     for (const std::string& line : log_.Take()) {
@@ -187,7 +193,19 @@ class Simulation {
 
   CommandTable& commands() { return commands_; }
 
+  // Floating texts wait for the next dump; a long run without one keeps only the latest.
+  static constexpr std::size_t kFloatingKept = 1000;
+
  private:
+  void KeepFloatingBounded() {
+    // Trimmed in batches, so that the erase costs little per text.
+    if (floating_.size() >= 2 * kFloatingKept) {
+      const std::size_t dropped = floating_.size() - kFloatingKept;
+      floating_.erase(floating_.begin(), floating_.begin() + static_cast<std::ptrdiff_t>(dropped));
+      floatingDropped_ += static_cast<int64_t>(dropped);
+    }
+  }
+
   void NewGame() {
     frame_ = 0;
     game_ = std::make_unique<Game>(platform_);
@@ -207,6 +225,7 @@ class Simulation {
   std::unique_ptr<Game> game_;
   CommandTable commands_;
   std::vector<FloatRecord> floating_;
+  int64_t floatingDropped_ = 0;
   int64_t frame_ = 0;
 };
 

@@ -81,6 +81,29 @@ TEST(SimScript, ReplaysTheScrapRunWithTapsYieldsAndFloatingTexts) {
   EXPECT_EQ(floating->items[62].Find("anchor")->text, "chipsTextTransform");
 }
 
+// A long run without a dump keeps the latest floating texts only and says how many it dropped.
+TEST(SimScript, FloatingTextsWaitingForADumpAreBounded) {
+  std::string script = "frames 1\n";
+  for (int i = 0; i < 2500; ++i) {
+    script += "press scrapRunButton\nframes 1\n";
+  }
+  script += "dump cooldownText\n";
+  const SimRun run = RunScript(script);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  auto parsed = ParseJson(run.dumps.at(0));
+  ASSERT_TRUE(parsed.value.has_value());
+  const std::size_t kept = parsed.value->Find("floating")->items.size();
+  const JsonValue* dropped = parsed.value->Find("floatingDropped");
+  ASSERT_NE(dropped, nullptr);
+  EXPECT_GE(kept, 1000u);
+  EXPECT_LT(kept, 2000u);
+  // 2500 taps, and three gains for each run the taps ended (about one every 60 taps).
+  const std::size_t total = kept + static_cast<std::size_t>(dropped->AsInt64().value());
+  EXPECT_GE(total, 2500u + 3u * 40u);
+  EXPECT_LE(total, 2500u + 3u * 43u);
+  EXPECT_EQ(parsed.value->Find("floating")->items.back().Find("text")->text, "-1");
+}
+
 TEST(SimScript, TheSameSeedReplaysTheSameGame) {
   const std::string script = "wait 130\ndump\n";
   EXPECT_EQ(RunScript(script, 5).dumps, RunScript(script, 5).dumps);
