@@ -68,6 +68,33 @@ void Element::SetText(std::string_view text) {
   }
 }
 
+void Element::SetAttribute(std::string_view key, std::string_view value) {
+  auto it = std::find_if(attributes_.begin(), attributes_.end(),
+                         [key](const auto& entry) { return entry.first == key; });
+  if (it == attributes_.end()) {
+    if (value.empty()) {
+      return;
+    }
+    attributes_.emplace_back(std::string(key), std::string(value));
+  } else if (value.empty()) {
+    attributes_.erase(it);
+  } else if (it->second != value) {
+    it->second = std::string(value);
+  } else {
+    return;
+  }
+  MarkChanged(kChangedAttributes);
+}
+
+std::string_view Element::Attribute(std::string_view key) const {
+  for (const auto& [k, v] : attributes_) {
+    if (k == key) {
+      return v;
+    }
+  }
+  return {};
+}
+
 void Element::SetColor(Color color) {
   if (!(color_ == color)) {
     color_ = color;
@@ -190,6 +217,7 @@ Element& ViewBindings::CopySubtree(const Element& source, Element* parent,
   auto element = std::unique_ptr<Element>(new Element(*this, name, source.kind_));
   element->style_ = source.style_;
   element->text_ = source.text_;
+  element->attributes_ = source.attributes_;
   element->color_ = source.color_;
   element->fill_ = source.fill_;
   element->clipLength_ = source.clipLength_;

@@ -51,7 +51,12 @@ enum ChangeBit : uint32_t {
   kChangedFill = 1u << 4,
   kChangedValue = 1u << 5,
   kChangedVertical = 1u << 6,
+  kChangedAttributes = 1u << 7,
 };
+
+// Named facts about an element that a host shows but the core decides: a toggle's on/off state,
+// whether a price can be paid, a control's spoken name, a panel's modal layer.
+using ElementAttributes = std::vector<std::pair<std::string, std::string>>;
 
 class ViewBindings;
 
@@ -97,6 +102,12 @@ class Element {
   bool VerticalScrolling() const { return vertical_; }
   void SetVerticalScrolling(bool on);
 
+  // Attributes: SetAttribute with an empty value removes the attribute.
+  void SetAttribute(std::string_view key, std::string_view value);
+  // The attribute's value, or "" when it is not set.
+  std::string_view Attribute(std::string_view key) const;
+  const ElementAttributes& Attributes() const { return attributes_; }
+
   // Buttons: bind a command to the click; Click() runs every bound command, as a tap would.
   void OnClick(Command command) { clicks_.push_back(std::move(command)); }
   void Click();
@@ -129,6 +140,7 @@ class Element {
   std::vector<Element*> children_;
   std::string style_;
   std::string text_;
+  ElementAttributes attributes_;
   Color color_ = kWhite;
   bool active_ = true;
   bool drawing_ = true;

@@ -45,6 +45,16 @@ void WriteElementProperties(JsonWriter& out, const Element& e, uint32_t mask) {
     out.Key("vertical");
     out.Bool(e.VerticalScrolling());
   }
+  // Written whole, so a host replaces the element's set and a removed attribute goes away.
+  if ((mask & kChangedAttributes) && (!e.Attributes().empty() || mask != ~0u)) {
+    out.Key("attrs");
+    out.BeginObject();
+    for (const auto& [key, value] : e.Attributes()) {
+      out.Key(key);
+      out.String(value);
+    }
+    out.EndObject();
+  }
 }
 
 std::string TreeJson(const ViewBindings& view) {

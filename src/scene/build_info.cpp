@@ -36,7 +36,7 @@ void BuildHelp(Scene& scene, SceneBuilder& builder) {
 
 void BuildExitPrompt(Scene& scene, SceneBuilder& builder) {
   Inventory& inv = scene.inventory;
-  Canvas& prompt = builder.Panel("exitCanvas", nullptr, "panel exit-prompt");
+  Canvas& prompt = builder.Panel("exitCanvas", nullptr, "panel panel-prompt exit-prompt");
   inv.exitCanvas = &prompt;
   builder.Text("exitCanvasTitle", &prompt, "panel-title", "Leave the game?");
   builder.Text("exitCanvasText", &prompt, "panel-text", "Your progress is saved when you leave.");

@@ -47,8 +47,8 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
   Element& screen = builder.Group("mainScreen", nullptr, "screen");
 
   Element& top = builder.Group("topBar", &screen, "topbar");
-  SS_LABEL(money, balanceText, &top, "cash");
-  SS_LABEL(money, netWorthText, &top, "networth");
+  SS_LABEL(money, balanceText, &top, "cash fit-line");
+  SS_LABEL(money, netWorthText, &top, "networth fit-line");
 
   Element& area = builder.Group("scrapRunArea", &screen, "scrap-area");
   SS_BUTTON(inv, scrapRunButton, &area, "scrap-run", "Scrap Run");
@@ -60,11 +60,13 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
   Element& stocks = builder.Group("stockList", &screen, "stock-list");
   float y = 0.0f;
   for (const StockRow& r : kScrapRows) {
-    Element& row = builder.Group(r.row, &stocks, "stock-row");
-    builder.Btn(r.iconButton, &row, std::string("icon-btn icon ") + r.icon, "");
-    builder.Text(std::string(r.row) + "Name", &row, "stock-name", r.displayName);
+    // The whole row (picture, name and amount) is the control that opens the sale panel.
+    Element& row = builder.Group(r.row, &stocks, "stock-row-box");
+    Button& open = builder.view().Create(r.iconButton, ElementKind::Button, &row, "stock-row");
+    builder.Group(std::string(r.row) + "Picture", &open, std::string("stock-icon icon ") + r.icon);
+    builder.Text(std::string(r.row) + "Name", &open, "stock-name", r.displayName);
     Element& anchor =
-        builder.Group(r.anchor, &row, "stock-amount-box", Rect{160.0f, y, kStockAnchorWidth});
+        builder.Group(r.anchor, &open, "stock-amount-box", Rect{160.0f, y, kStockAnchorWidth});
     inv.*r.anchorField = &anchor;
     inv.*r.amount = &builder.Text(r.amountName, &anchor, "stock-amount");
     inv.*r.suffix = &builder.Text(r.suffixName, &anchor, "stock-suffix");

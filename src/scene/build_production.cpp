@@ -231,6 +231,7 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
   }
   Button& toggle = builder.Btn(c.autoButton, &actions, "btn btn-toggle", "Auto");
   toggle.OnClick([&work, &toggle, cmd = c.toggle] { (work.*cmd)(&toggle); });
+  scene.controlStates.AddToggle(toggle, work.AutoFlag(c.recipe));
 }
 
 void BuildPanel(Scene& scene, SceneBuilder& builder, const PanelInfo& p) {
@@ -278,6 +279,7 @@ void BuildSellToggles(Scene& scene, SceneBuilder& builder, std::vector<std::stri
     }
     Button& toggle = builder.Btn(t.button, slot, "btn btn-toggle btn-wide", "Auto Sell");
     toggle.OnClick([&money, cmd = t.toggle] { (money.*cmd)(); });
+    scene.controlStates.AddToggle(toggle, money.*FamilyOf(t.kind).autoSellBool);
   }
   for (BarRow row : kAllBarRows) {
     const ItemKind kind = SoldKindOf(row);
@@ -292,6 +294,7 @@ void BuildSellToggles(Scene& scene, SceneBuilder& builder, std::vector<std::stri
     BuildSellBar(builder, scene.progressBars, row, box);
     Button& toggle = builder.Btn(t.button, &box, "btn btn-toggle btn-wide", "Auto Sell");
     toggle.OnClick([&money, &toggle, cmd = t.toggle] { (money.*cmd)(&toggle); });
+    scene.controlStates.AddToggle(toggle, money.*FamilyOf(kind).autoSellBool);
   }
 }
 

@@ -93,6 +93,7 @@ void BuildRow(Scene& scene, SceneBuilder& builder, Element& list, const UpgradeL
   row.buyButtonText = &builder.Text(Named(stem, "UpgradeBuyButtonText"), &buy, "btn-label", "Buy!");
   buy.OnClick([&upgrades, line = info.line] { upgrades.Buy(line); });
   HoldToRepeat(scene, buy);
+  scene.controlStates.AddBuyButton(buy, info.line);
 }
 
 // Appends the cost and material labels to the production panels, which are built before this.

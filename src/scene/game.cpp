@@ -38,6 +38,7 @@ void Game::Frame(float gameTimeSeconds) {
   scene_->input.backKeyDown = false;
   scene_->routines.RunFrame();
   scene_->view.DestroyExpired(gameTimeSeconds);
+  scene_->AfterFrame();
 }
 
 void Game::Deliver(const QueuedInput& input) {
@@ -76,7 +77,7 @@ std::string Game::WhyUnreachable(std::string_view elementName) const {
              "' is not showing";
     }
   }
-  return {};
+  return scene_->modalPanels.Blocker(*e);
 }
 
 bool Game::Press(std::string_view elementName) {

@@ -51,6 +51,8 @@ void Scene::Build() {
   for (const ScenePart& part : SceneParts()) {
     part.build(*this, builder);
   }
+  // Last, so that every part's panels are found.
+  modalPanels.Collect(view, commands, view.Find("mainScreen"), view.Find("navBar"));
 }
 
 void Scene::Bind(Button& control, std::string_view command) {
@@ -86,6 +88,11 @@ void Scene::Tick() {
   inventory.Update();
   money.Update();
   autoTap.Update();
+}
+
+void Scene::AfterFrame() {
+  modalPanels.Update();
+  controlStates.Update(upgrades, money);
 }
 
 void Scene::OnFocus(bool hasFocus) {

@@ -18,6 +18,8 @@
 #include "production/progress_bars.h"
 #include "production/workarea.h"
 #include "scene/command_table.h"
+#include "scene/control_states.h"
+#include "scene/modal_panels.h"
 #include "scene/scene_builder.h"
 #include "state/inventory.h"
 #include "upgrades/upgrades.h"
@@ -37,6 +39,8 @@ class Scene {
   void Tick();         // the per-frame ticks
   void OnFocus(bool hasFocus);
   void OnClose();
+  // After each frame's work: the panels' layers and the controls' shown states.
+  void AfterFrame();
 
   Platform& platform;
   GameClock clock;
@@ -66,6 +70,9 @@ class Scene {
     std::string command;
   };
   std::vector<ControlBinding> bindings;
+
+  ModalPanels modalPanels;
+  ControlStates controlStates;
 
   // Binds a registered command to the control's click; the command receives the control itself
   // (the toggles' argument). An unknown command is a scene error: it is logged and nothing is

@@ -37,7 +37,7 @@ describe('the game page', () => {
       const wires = await finishScrapRun(page);
       assert.ok(wires >= 5 && wires <= 8, `a first run yields 5 to 8 wires, got ${wires}`);
       // The gain beside the wires stock names the same amount; the next countdown has begun.
-      const gain = page.locator('[data-el="wiresRow"] > .floating.float-gain');
+      const gain = page.locator('[data-el="electricalWiresIconButton"] > .floating.float-gain');
       assert.equal(await gain.first().innerText(), `+${wires}`);
       assert.ok((await countdown(page)) > 40, 'the next countdown started');
     });

@@ -76,7 +76,7 @@ describe('production', () => {
     });
   });
 
-  test('the tabs lead to the smelting panels and a sell panel opens above them', async () => {
+  test('the tabs lead to the smelting panels, and a sell panel opened there takes their place', async () => {
     await web.withGame({ query: '?seed=7', scale: 2 }, async (page) => {
       await el(page, 'processingButton').click();
       await el(page, 'processingCanvasCoinsTab').click();
@@ -90,11 +90,12 @@ describe('production', () => {
 
       await el(page, 'sellGoldBarsPanelButton').click();
       await el(page, 'sellGoldBarsCanvas').waitFor({ state: 'visible' });
-      // The sell panel is on top: its toggle takes the click.
+      // One panel at a time: the sell panel replaced the smelting panel.
+      await el(page, 'smeltingBarsCanvas').waitFor({ state: 'hidden' });
       await el(page, 'goldBarsAutoButton').click();
       await el(page, 'sellGoldBarsCanvasCloseButton').click();
       await el(page, 'sellGoldBarsCanvas').waitFor({ state: 'hidden' });
-      assert.equal(await el(page, 'smeltingBarsCanvas').isVisible(), true);
+      assert.equal(await el(page, 'smeltingBarsCanvas').isVisible(), false);
     });
   });
 });

@@ -82,6 +82,7 @@ async function start() {
 
   core.init(gameSeed(), platformKind());
   renderer.build(core.tree());
+  window.addEventListener('resize', () => renderer.fitLines(true));
   const disconnect = connectInput(core, root);
   showScreen('playing');
 

@@ -13,6 +13,8 @@ export class Renderer {
     // Scroll positions wait until the frame's other changes are in: a panel shown in the same
     // frame must be displayed before its list can scroll.
     this.pendingScrolls = [];
+    // Labels whose text changed and must keep to one line ("fit-line").
+    this.pendingFits = new Set();
   }
 
   // Replaces everything under the root with the tree of ss_tree().
@@ -31,6 +33,7 @@ export class Renderer {
       this.patch(node, element);
     }
     this.flushScrolls();
+    this.fitLines();
   }
 
   // Applies one frame's ss_frame() result; an empty string changes nothing.
@@ -45,6 +48,7 @@ export class Renderer {
     }
     for (const name of destroyed) this.destroy(name);
     this.flushScrolls();
+    if (this.pendingFits.size) this.fitLines();
   }
 
   node(name) {
@@ -72,7 +76,10 @@ export class Renderer {
 
   patch(node, element) {
     const kind = node.dataset.kind;
-    if ('text' in element) setRichText(node, element.text);
+    if ('text' in element) {
+      setRichText(node, element.text);
+      if (node.classList.contains('fit-line')) this.pendingFits.add(node);
+    }
     if ('color' in element) {
       const css = cssColor(element.color);
       if (kind === 'button') {
@@ -87,11 +94,26 @@ export class Renderer {
     if ('active' in element) toggleFlag(node, 'active', element.active);
     if ('shown' in element) toggleFlag(node, 'shown', element.shown);
     if ('vertical' in element) toggleFlag(node, 'vertical', element.vertical);
+    if ('attrs' in element) setAttributes(node, element.attrs);
     if ('fill' in element) node.style.setProperty('--fill', String(element.fill));
     if ('value' in element) {
       node.style.setProperty('--value', String(element.value));
       this.pendingScrolls.push([node, element.value]);
     }
+  }
+
+  // Shrinks the font of every "fit-line" label (all of them when the page was resized) until its
+  // text fits its width; a label that fits keeps the stylesheet's size.
+  fitLines(all = false) {
+    const nodes = all ? this.root.querySelectorAll('.fit-line') : this.pendingFits;
+    for (const node of nodes) {
+      node.style.fontSize = '';
+      for (let i = 0; i < 3 && node.scrollWidth > node.clientWidth + 0.5; i++) {
+        const size = parseFloat(getComputedStyle(node).fontSize);
+        node.style.fontSize = `${Math.max(10, (size * node.clientWidth) / node.scrollWidth - 0.5)}px`;
+      }
+    }
+    this.pendingFits.clear();
   }
 
   // A scroll bar moves the scroll view beside it: 1 shows the top, 0 the bottom.
@@ -138,6 +160,21 @@ export class Renderer {
     this.nodes.delete(name);
     node.remove();
   }
+}
+
+// The core's element attributes, written whole each time: "role", "tabindex" and "aria-*" are the
+// node's own attributes (how assistive technology reads it), every other one is data-<key> for the
+// stylesheet. An attribute the new set lacks is removed.
+function setAttributes(node, attrs) {
+  const domName = (key) =>
+    key === 'role' || key === 'tabindex' || key.startsWith('aria-') ? key : `data-${key}`;
+  const names = Object.keys(attrs).map(domName);
+  for (const old of (node.dataset.attrs ?? '').split(' ')) {
+    if (old && !names.includes(old)) node.removeAttribute(old);
+  }
+  for (const [key, value] of Object.entries(attrs)) node.setAttribute(domName(key), value);
+  if (names.length) node.dataset.attrs = names.join(' ');
+  else delete node.dataset.attrs;
 }
 
 // Element flags default to true; only a false one is written, as data-<flag>="false".

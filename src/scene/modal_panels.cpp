@@ -1,0 +1,206 @@
+#include "scene/modal_panels.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace ss {
+
+namespace {
+
+bool HasClass(const Element& e, std::string_view cls) {
+  std::istringstream words(e.Style());
+  std::string word;
+  while (words >> word) {
+    if (word == cls) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Inside(const Element* e, const Element* ancestor) {
+  for (; e != nullptr; e = e->Parent()) {
+    if (e == ancestor) {
+      return true;
+    }
+  }
+  return false;
+}
+
+const Element* RootOf(const Element& e) {
+  const Element* root = &e;
+  while (root->Parent() != nullptr) {
+    root = root->Parent();
+  }
+  return root;
+}
+
+// Depth first, the first descendant that passes `test`.
+Element* FindDescendant(Element& e, bool (*test)(const Element&)) {
+  for (Element* child : e.Children()) {
+    if (test(*child)) {
+      return child;
+    }
+    if (Element* found = FindDescendant(*child, test)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+bool IsCloseControl(const Element& e) {
+  return e.Kind() == ElementKind::Button && HasClass(e, "btn-close");
+}
+
+bool IsTitle(const Element& e) {
+  return e.Kind() == ElementKind::Label && HasClass(e, "panel-title");
+}
+
+bool IsText(const Element& e) {
+  return e.Kind() == ElementKind::Label && !e.Text().empty();
+}
+
+// A panel's hide command, by the naming rule of panel commands: the field name with a capital
+// first letter and "Hide" appended, on whichever component registered it.
+const Command* HideCommand(const CommandTable& commands, const std::string& panelName) {
+  std::string operation = "." + panelName + "Hide";
+  operation[1] = static_cast<char>(std::toupper(static_cast<unsigned char>(operation[1])));
+  for (const auto& [name, command] : commands) {
+    if (name.size() > operation.size() &&
+        name.compare(name.size() - operation.size(), operation.size(), operation) == 0) {
+      return &command;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ModalPanels::Collect(ViewBindings& view, const CommandTable& commands, Element* covered,
+                          Element* navigation) {
+  covered_ = covered;
+  navigation_ = navigation;
+  for (Element* root : view.Roots()) {
+    if (!HasClass(*root, "panel")) {
+      continue;
+    }
+    Panel p{root, HasClass(*root, "panel-prompt") || HasClass(*root, "panel-warning"),
+            FindDescendant(*root, IsCloseControl), nullptr};
+    if (p.close == nullptr) {
+      p.hide = HideCommand(commands, root->Name());
+    }
+    // A dialog named by its heading (or, without one, by its first words).
+    root->SetAttribute("role", p.sticky ? "alertdialog" : "dialog");
+    root->SetAttribute("aria-modal", "true");
+    if (Element* title = FindDescendant(*root, IsTitle)) {
+      title->SetAttribute("role", "heading");
+      title->SetAttribute("aria-level", "2");
+      root->SetAttribute("aria-label", title->Text());
+    } else if (Element* text = FindDescendant(*root, IsText)) {
+      root->SetAttribute("aria-label", text->Text());
+    }
+    panels_.push_back(p);
+  }
+  backdrop_ = &view.Create("panelBackdrop", ElementKind::Button, nullptr, "backdrop");
+  backdrop_->SetAttribute("aria-hidden", "true");
+  backdrop_->SetAttribute("tabindex", "-1");
+  backdrop_->OnClick([this] { CloseTop(); });
+  Update();
+}
+
+bool ModalPanels::Showing(const Element& panel) {
+  if (!panel.ActiveInHierarchy()) {
+    return false;
+  }
+  return panel.Kind() != ElementKind::Canvas || panel.Drawing();
+}
+
+void ModalPanels::Close(Panel& panel) {
+  if (panel.close != nullptr) {
+    panel.close->Click();
+  } else if (panel.hide != nullptr) {
+    (*panel.hide)(nullptr);
+  }
+}
+
+void ModalPanels::Update() {
+  // Newly shown panels go on top, in tree order when several open in one frame.
+  for (Panel& p : panels_) {
+    if (!Showing(*p.element)) {
+      p.shownAt = 0;
+    } else if (p.shownAt == 0) {
+      p.shownAt = ++serial_;
+    }
+  }
+  // One ordinary panel at a time: the newest stays.
+  Panel* newest = nullptr;
+  for (Panel& p : panels_) {
+    if (!p.sticky && p.shownAt != 0 && (newest == nullptr || p.shownAt > newest->shownAt)) {
+      newest = &p;
+    }
+  }
+  for (Panel& p : panels_) {
+    if (!p.sticky && p.shownAt != 0 && &p != newest) {
+      Close(p);
+      if (!Showing(*p.element)) {
+        p.shownAt = 0;
+      }
+    }
+  }
+  // Sticky panels lie above ordinary ones; among equals the newest is on top.
+  top_ = nullptr;
+  for (Panel& p : panels_) {
+    if (p.shownAt == 0) {
+      continue;
+    }
+    if (top_ == nullptr || p.sticky > top_->sticky ||
+        (p.sticky == top_->sticky && p.shownAt > top_->shownAt)) {
+      top_ = &p;
+    }
+  }
+  for (Panel& p : panels_) {
+    p.element->SetAttribute("layer", p.shownAt == 0 ? "" : (&p == top_ ? "top" : "under"));
+  }
+  if (backdrop_ != nullptr) {
+    backdrop_->SetActive(top_ != nullptr);
+    backdrop_->SetAttribute("closes", top_ != nullptr && !top_->sticky ? "true" : "false");
+  }
+}
+
+void ModalPanels::CloseTop() {
+  if (top_ != nullptr && !top_->sticky) {
+    Close(*top_);
+    Update();
+  }
+}
+
+ModalPanels::Panel* ModalPanels::PanelOf(const Element& element) {
+  const Element* root = RootOf(element);
+  for (Panel& p : panels_) {
+    if (p.element == root) {
+      return &p;
+    }
+  }
+  return nullptr;
+}
+
+const ModalPanels::Panel* ModalPanels::PanelOf(const Element& element) const {
+  return const_cast<ModalPanels*>(this)->PanelOf(element);
+}
+
+std::string ModalPanels::Blocker(const Element& element) const {
+  if (top_ == nullptr || &element == backdrop_ || Inside(&element, top_->element)) {
+    return {};
+  }
+  if (!top_->sticky && Inside(&element, navigation_)) {
+    return {};
+  }
+  // Other overlays (the tutorial's, the advertisement's) lie above the panels.
+  if (PanelOf(element) == nullptr && RootOf(element) != covered_) {
+    return {};
+  }
+  return "'" + element.Name() + "' is behind panel '" + top_->element->Name() + "'";
+}
+
+}  // namespace ss
