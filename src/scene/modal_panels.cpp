@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <sstream>
 
 namespace ss {
@@ -169,8 +170,9 @@ void ModalPanels::Update() {
 }
 
 void ModalPanels::CloseTop() {
-  if (top_ != nullptr && !top_->sticky) {
-    Close(*top_);
+  Panel* top = const_cast<Panel*>(CurrentTop());
+  if (top != nullptr && !top->sticky) {
+    Close(*top);
     Update();
   }
 }
@@ -189,18 +191,36 @@ const ModalPanels::Panel* ModalPanels::PanelOf(const Element& element) const {
   return const_cast<ModalPanels*>(this)->PanelOf(element);
 }
 
+// From what shows now, not from the last frame's layers: a command may have shown or hidden a
+// panel since then.
+const ModalPanels::Panel* ModalPanels::CurrentTop() const {
+  const Panel* top = nullptr;
+  auto order = [](const Panel& p) { return p.shownAt == 0 ? UINT64_MAX : p.shownAt; };
+  for (const Panel& p : panels_) {
+    if (!Showing(*p.element)) {
+      continue;
+    }
+    if (top == nullptr || p.sticky > top->sticky ||
+        (p.sticky == top->sticky && order(p) > order(*top))) {
+      top = &p;
+    }
+  }
+  return top;
+}
+
 std::string ModalPanels::Blocker(const Element& element) const {
-  if (top_ == nullptr || &element == backdrop_ || Inside(&element, top_->element)) {
+  const Panel* top = CurrentTop();
+  if (top == nullptr || &element == backdrop_ || Inside(&element, top->element)) {
     return {};
   }
-  if (!top_->sticky && Inside(&element, navigation_)) {
+  if (!top->sticky && Inside(&element, navigation_)) {
     return {};
   }
   // Other overlays (the tutorial's, the advertisement's) lie above the panels.
   if (PanelOf(element) == nullptr && RootOf(element) != covered_) {
     return {};
   }
-  return "'" + element.Name() + "' is behind panel '" + top_->element->Name() + "'";
+  return "'" + element.Name() + "' is behind panel '" + top->element->Name() + "'";
 }
 
 }  // namespace ss

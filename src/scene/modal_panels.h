@@ -39,6 +39,7 @@ class ModalPanels {
     uint64_t shownAt = 0;  // 0 while hidden
   };
   static bool Showing(const Element& panel);
+  const Panel* CurrentTop() const;
   static void Close(Panel& panel);
   Panel* PanelOf(const Element& element);
   const Panel* PanelOf(const Element& element) const;
