@@ -13,6 +13,10 @@ std::filesystem::path MakeTempFolder() {
   static std::atomic<int> counter{0};
   auto dir = std::filesystem::temp_directory_path() /
              ("scrapsmith-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  // A folder a killed run left behind under a process id used again would hand this game its
+  // saves; a new game always starts on an empty folder.
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir);
   return dir;
 }
