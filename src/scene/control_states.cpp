@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/money.h"
+#include "market/money.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {
