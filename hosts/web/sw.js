@@ -13,6 +13,7 @@ const SHELL = [
   'js/input.js',
   'js/wasi_shim.js',
   'js/storage.js',
+  'js/game_lock.js',
   'icons/icon.svg',
   'icons/icon-192.png',
   'icons/icon-512.png',

@@ -122,14 +122,34 @@ SS_EXPORT(ss_close) void ss_close() {
   }
 }
 
-// A save file the player chose to import, in a buffer from ss_alloc. Returns 0 when it was loaded
-// (the page then restarts the game on it), else the message the game shows: a file that does not
-// read as a save changes nothing.
+// A save file the player chose to import, in a buffer from ss_alloc. Returns 0 when it was stored
+// (the page then restarts the game on it; until then nothing more is written), else the message
+// the game shows: a file that does not read as a save changes nothing.
 SS_EXPORT(ss_import_save) const char* ss_import_save(const uint8_t* data, size_t length) {
   if (!session) {
     return Result("The game is not running.");
   }
   std::string error = session->game.scene().saveLoad.ImportSave(
-      std::span<const uint8_t>(data, data == nullptr ? 0 : length));
+      std::span<const uint8_t>(data, data == nullptr ? 0 : length), /*loadNow=*/false);
   return error.empty() ? nullptr : Result(error);
+}
+
+// Browser storage finished a write after the write call returned: stored is 1 when it reached the
+// disk, 0 when the browser refused it.
+SS_EXPORT(ss_write_result) void ss_write_result(const char* path, size_t length, int stored) {
+  if (session) {
+    session->game.scene().saveLoad.WriteOutcome(Text(path, length), stored != 0);
+  }
+}
+
+// Another tab takes the game over: both files are saved one last time, then nothing is written.
+SS_EXPORT(ss_release) void ss_release() {
+  if (session) {
+    session->game.scene().saveLoad.SaveAndStop();
+  }
+}
+
+// The largest save file the game reads, so the page never hands it more.
+SS_EXPORT(ss_max_save_bytes) uint32_t ss_max_save_bytes() {
+  return static_cast<uint32_t>(ss::SaveLoad::kMaxSaveBytes);
 }

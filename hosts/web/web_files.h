@@ -19,7 +19,8 @@ class WebDataFiles final : public DataFiles {
   bool Exists(std::string_view path) override;
   std::optional<uint64_t> Size(std::string_view path) override;
   std::optional<std::vector<uint8_t>> Read(std::string_view path, size_t maxBytes) override;
-  // False when the browser storage refused the last write, so the game tells the player.
+  // False when nothing can be stored in this browser (or this tab handed the game over); whether
+  // the write reached the disk comes later, through SaveLoad::WriteOutcome.
   bool WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) override;
   bool Rename(std::string_view from, std::string_view to) override;
   // A download of the file under `fileName`.

@@ -158,6 +158,21 @@ void SaveLoad::TellWriteFailures() {
   }
 }
 
+void SaveLoad::WriteOutcome(std::string_view path, bool stored) {
+  if (path != kMainPath && path != kBackupPath) {
+    return;  // a copy kept aside; its outcome changes nothing the player is told
+  }
+  std::erase(failedWrites_, std::string(path));
+  if (!stored) {
+    services.log.Log("could not store " + std::string(path));
+    failedWrites_.emplace_back(path);
+  }
+  if (path == kMainPath) {
+    mainWriteFailed_ = !stored;
+  }
+  TellWriteFailures();
+}
+
 void SaveLoad::Save() {
   WriteRecord(kMainPath);
 }

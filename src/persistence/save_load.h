@@ -75,6 +75,9 @@ class SaveLoad {
   // browser tab) takes over the files.
   void SaveAndStop();
   bool Stopped() const { return stopped_; }
+  // A host whose storage finishes writes later reports each one's outcome here: the write-failure
+  // message and the stand-in for a main file that is behind follow it.
+  void WriteOutcome(std::string_view path, bool stored);
   // minutesElapsed from totalSecondsElapsed: whole minutes below 12 hours, 720 from there on, 0
   // when the time away is negative.
   void SetMinutesElapsed();

@@ -119,6 +119,60 @@ describe('saves in the browser', () => {
     }
   });
 
+  test('an imported save with impossible values is repaired and told', async () => {
+    // A real save, with NaN cash, negative wires and a Scrap Run upgrade past its top level.
+    const first = await openGame(web.browser, web.site.url);
+    let bytes;
+    try {
+      await press(first.page, 'saveFilesButton');
+      const [download] = await Promise.all([
+        first.page.waitForEvent('download'),
+        press(first.page, 'saveFileButton'),
+      ]);
+      bytes = await readFile(await download.path());
+    } finally {
+      await first.context.close();
+    }
+    // The values follow the last member name, the 99 type bytes, the 99 codes and the library id;
+    // the 16 doubles (cash first, wires third) come before the cooldown level (the second int32).
+    const lastName = Buffer.from('powderBarReductionPercent');
+    const values = bytes.lastIndexOf(lastName) + lastName.length + 99 + 99 + 4;
+    bytes.writeDoubleLE(NaN, values);
+    bytes.writeDoubleLE(-5, values + 2 * 8);
+    bytes.writeInt32LE(60, values + 16 * 8 + 4);
+    const odd = path.join(tmp, 'odd.dat');
+    await writeFile(odd, bytes);
+
+    await web.withGame(async (page) => {
+      await press(page, 'saveFilesButton');
+      const [chooser] = await Promise.all([
+        page.waitForEvent('filechooser'),
+        press(page, 'loadFileButton'),
+      ]);
+      await Promise.all([page.waitForEvent('load'), chooser.setFiles(odd)]);
+      await page.waitForSelector('body[data-state="playing"]');
+      await page.waitForFunction(() =>
+        document.querySelector('[data-el="saveMessageText"]')?.textContent.includes('repaired'),
+      );
+      const told = await textOf(page, 'saveMessageText');
+      for (const part of [
+        'balance: NaN becomes 0',
+        'electricalWires: -5 becomes 0',
+        'cooldownUpgradeLevel: 60 becomes 50',
+        'kept as scrapSave.dat.damaged-',
+      ]) {
+        assert.ok(told.includes(part), `${part} in «${told}»`);
+      }
+      assert.doesNotMatch(await textOf(page, 'balanceText'), /NaN/);
+      assert.equal(await textOf(page, 'electricalWiresText'), '0');
+      // Told once: the repaired game is what the next start finds.
+      await press(page, 'saveMessageOkButton');
+      await page.reload();
+      await page.waitForSelector('body[data-state="playing"]');
+      assert.equal(await el(page, 'saveMessagePanel').isVisible(), false);
+    });
+  });
+
   test('a file that is not a save is refused and changes nothing', async () => {
     await web.withGame(async (page) => {
       await play(page);

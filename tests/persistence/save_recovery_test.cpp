@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "persistence/live_state.h"
+#include "persistence/nrbf_writer.h"
 #include "persistence/persistence_fixture.h"
 #include "persistence/record_repair.h"
 
@@ -263,6 +264,47 @@ TEST_F(SaveRecoveryTest, AFileFarLargerThanASaveIsKeptAsideWithoutBeingRead) {
   EXPECT_EQ(t.element("debugText").Text(), "Backup Save");
   EXPECT_NE(t.element("saveMessageText").Text().find("could not be read"), std::string::npos);
   EXPECT_EQ(FilesStartingWith("scrapSave.dat.damaged-").size(), 1u);
+}
+
+// Browser storage answers after the write call returned; its answer is what the player is told.
+TEST_F(SaveRecoveryTest, AWriteOutcomeReportedLaterIsTold) {
+  TestScene& t = StartGame();
+  t.RunFrames(1);
+  Element& panel = t.element("saveMessagePanel");
+  saveLoad().WriteOutcome("/scrapBackupSave.dat", false);
+  ASSERT_TRUE(panel.ActiveSelf());
+  EXPECT_NE(t.element("saveMessageText").Text().find("could not be saved to scrapBackupSave.dat"),
+            std::string::npos);
+  saveLoad().WriteOutcome("/scrapSave.dat.damaged-x", false);  // a copy kept aside: not told
+  saveLoad().WriteOutcome("/scrapBackupSave.dat", true);
+  EXPECT_FALSE(panel.ActiveSelf());
+}
+
+// A tab that hands the game to another, and one that restarts on an imported file, write nothing
+// more: not every minute, not on focus loss, not on closing.
+TEST_F(SaveRecoveryTest, AfterHandingOverOrImportingForARestartNothingIsWritten) {
+  for (bool import : {false, true}) {
+    SCOPED_TRACE(import ? "import" : "hand-over");
+    TestScene& t = StartGame();
+    t.RunFrames(1);
+    t.money().Balance(30);
+    if (import) {
+      ASSERT_EQ(saveLoad().ImportSave(WritePlayerData(PlayedRecord(444, 0)), false), "");
+    } else {
+      saveLoad().SaveAndStop();
+    }
+    const std::vector<uint8_t> main = ReadBytes(kMain);
+    const std::vector<uint8_t> backup = ReadBytes(kBackup);
+    EXPECT_EQ(ReadRecord(kMain).balance, import ? 444 : 30);
+    t.money().Balance(99);
+    t.RunSeconds(61);
+    t.game().Focus(false);
+    t.RunFrames(1);
+    t.game().Close();
+    EXPECT_EQ(ReadBytes(kMain), main);
+    EXPECT_EQ(ReadBytes(kBackup), backup);
+    game_.reset();
+  }
 }
 
 TEST(RecordRepair, ASoundRecordIsLeftAloneAndEveryLineHasItsFields) {

@@ -101,7 +101,14 @@ export async function loadCore(url, host) {
     back: () => x.ss_back(),
     focus: (hasFocus) => x.ss_focus(hasFocus ? 1 : 0),
     close: () => x.ss_close(),
-    // A save file to import: '' when it was loaded, else the message the game shows.
+    // The outcome of a file write that browser storage finished after the write call returned.
+    writeResult: (name, stored) => withString(name, (p, n) => x.ss_write_result(p, n, stored ? 1 : 0)),
+    // Saves both files one last time and writes nothing more (another tab takes the game over).
+    release: () => x.ss_release(),
+    // The largest save file the game reads; a larger one is refused unread.
+    maxSaveBytes: () => x.ss_max_save_bytes(),
+    // A save file to import: '' when it was stored (the page then starts the game again on it),
+    // else the message the game shows.
     importSave(bytes) {
       const ptr = x.ss_alloc(bytes.length);
       new Uint8Array(memory.buffer, ptr, bytes.length).set(bytes);

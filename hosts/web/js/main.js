@@ -3,6 +3,7 @@
 import { loadCore, PlatformKind } from './core.js';
 import { connectInput } from './input.js';
 import { Renderer } from './renderer.js';
+import { GameLock } from './game_lock.js';
 import { chooseFile, downloadFile, SaveStorage } from './storage.js';
 
 const root = document.getElementById('game');
@@ -42,13 +43,21 @@ function askForPersistentStorage() {
   );
 }
 
-async function start() {
-  askForPersistentStorage();
-  // The saved files must be in memory before the game starts: its first act is to load them.
-  const storagePromise = SaveStorage.open({ log: (line) => console.warn(`[scrapsmith] ${line}`) });
-  let core = null;
-  let storage = null;
-  const host = {
+// The game runs in one tab of a profile at a time (game_lock.js): this one, once it holds the
+// lock; otherwise the page says the game is open elsewhere and offers to play here.
+async function holdTheGame(lock) {
+  if (await lock.acquire({ wait: false })) return true;
+  if (!GameLock.takePlayHereRequest()) {
+    showScreen('elsewhere');
+    return false;
+  }
+  showScreen('waiting');
+  return lock.takeOver();
+}
+
+// The page's side of the module's imports; the game and the storage exist once the lock is held.
+function hostFor(getCore, getStorage) {
+  return {
     log: (line) => console.info(`[scrapsmith] ${line}`),
     rectOf: (name) => renderer.rectOf(name),
     quit: () => {
@@ -58,27 +67,48 @@ async function start() {
       frameIntervalMs = fps > 0 ? 1000 / fps : 0;
     },
     get files() {
-      return storage;
+      return getStorage();
     },
     exportFile: (name, fileName) => {
-      const bytes = storage.read(name);
+      const bytes = getStorage().read(name);
       if (!bytes) return false;
       downloadFile(bytes, fileName);
       return true;
     },
     chooseImport: () => {
+      const core = getCore();
       chooseFile(async (bytes) => {
         // A file that does not read is refused by the game, which says why; one that reads is
-        // stored, and the game restarts on it once it is on disk.
+        // stored, nothing more is written here, and the game starts again on it once it is on
+        // disk (so its repairs, if any, are told by the new start).
         if (core.importSave(bytes) === '') {
-          await storage.flush();
+          closed = true;
+          await getStorage().flush();
           location.reload();
         }
-      });
+      }, core.maxSaveBytes());
       return true;
     },
   };
-  [core, storage] = await Promise.all([loadCore('scrapsmith.wasm', host), storagePromise]);
+}
+
+async function start() {
+  askForPersistentStorage();
+  for (const button of document.querySelectorAll('[data-action="play-here"]')) {
+    button.addEventListener('click', () => GameLock.playHere());
+  }
+  let core = null;
+  let storage = null;
+  const lock = new GameLock();
+  const corePromise = loadCore('scrapsmith.wasm', hostFor(() => core, () => storage));
+  if (!(await holdTheGame(lock))) return;
+  // The saved files must be in memory before the game starts: its first act is to load them. They
+  // are read only now that no other tab can write them.
+  storage = await SaveStorage.open({ log: (line) => console.warn(`[scrapsmith] ${line}`) });
+  core = await corePromise;
+  storage.onResult = (name, stored) => {
+    if (!closed) core.writeResult(name, stored);
+  };
 
   core.init(gameSeed(), platformKind());
   renderer.build(core.tree());
@@ -99,7 +129,23 @@ async function start() {
     disconnect();
     core.close();
     showScreen('closed');
+    storage.flush().then(() => lock.release());
   }
+
+  // Another tab asks for the game: save both files, stop, and let go once they are on disk.
+  lock.whenAskedToHandOver(async () => {
+    if (closed) {
+      lock.release();
+      return;
+    }
+    closed = true;
+    disconnect();
+    core.release();
+    await storage.flush();
+    storage.stopWriting();
+    lock.release();
+    showScreen('elsewhere');
+  });
 
   function onAnimationFrame(nowMs) {
     if (closed) return;

@@ -2,6 +2,9 @@
 // reads and writes, loaded from IndexedDB before the game starts, and every change stored back in
 // IndexedDB with strict durability, in the order the game made them.
 //
+// IndexedDB answers later than the module's call returns, so a write reports at once only what is
+// known then (whether it can be stored at all) and its own outcome afterwards through onResult.
+//
 // IndexedDB runs read-write transactions on the same store one after another in the order they
 // were created, so each change starts its transaction at once (a save made as the page goes away
 // still gets going) and the order on disk is the order of the calls.
@@ -52,8 +55,15 @@ export class SaveStorage {
     this.files = new Map();
     // The last stored change; flush() waits for it.
     this.pending = Promise.resolve();
-    // Set when the browser refused a change, cleared when one is stored again.
-    this.failing = false;
+    // False once this tab has handed the game to another: nothing more is written.
+    this.writable = true;
+    // (name, stored): the outcome of each file write, once IndexedDB has answered.
+    this.onResult = null;
+  }
+
+  // From now on every write and rename is refused.
+  stopWriting() {
+    this.writable = false;
   }
 
   get durable() {
@@ -69,18 +79,22 @@ export class SaveStorage {
     return this.files.get(name) ?? null;
   }
 
-  // Replaces the file; false when nothing can be stored or the last change was refused.
+  // Replaces the file; false when nothing can be stored here. Whether this very write reached
+  // the disk follows through onResult.
   write(name, bytes) {
-    if (!this.durable) return false;
+    if (!this.durable || !this.writable) return false;
     const copy = new Uint8Array(bytes);
     this.files.set(name, copy);
-    this.store((store) => store.put(copy.buffer, name));
-    return !this.failing;
+    this.store(
+      (store) => store.put(copy.buffer, name),
+      (stored) => this.onResult?.(name, stored),
+    );
+    return true;
   }
 
   rename(from, to) {
     const bytes = this.files.get(from);
-    if (!bytes || !this.durable) return false;
+    if (!bytes || !this.durable || !this.writable) return false;
     if (from === to) return true;
     this.files.delete(from);
     this.files.set(to, bytes);
@@ -88,7 +102,7 @@ export class SaveStorage {
       store.put(bytes.buffer, to);
       store.delete(from);
     });
-    return !this.failing;
+    return true;
   }
 
   // Resolves when every change made so far is on disk (or was refused).
@@ -96,7 +110,8 @@ export class SaveStorage {
     return this.pending;
   }
 
-  store(change) {
+  // Runs change in a transaction of its own; outcome(stored) is told when it ends.
+  store(change, outcome = () => {}) {
     let tx;
     try {
       tx = this.db.transaction(STORE, 'readwrite', { durability: 'strict' });
@@ -104,16 +119,19 @@ export class SaveStorage {
       tx.commit?.();
     } catch (error) {
       this.refused(error);
+      // Told after the write call has returned, like every other outcome.
+      queueMicrotask(() => outcome(false));
       return;
     }
     const done = new Promise((resolve) => {
       tx.oncomplete = () => {
-        this.failing = false;
+        outcome(true);
         resolve();
       };
       // A refused request aborts its transaction.
       tx.onabort = () => {
         this.refused(tx.error);
+        outcome(false);
         resolve();
       };
     });
@@ -121,7 +139,6 @@ export class SaveStorage {
   }
 
   refused(error) {
-    this.failing = true;
     this.log(`A save could not be stored: ${error?.message ?? error}`);
   }
 }
@@ -139,8 +156,9 @@ export function downloadFile(bytes, fileName) {
   setTimeout(() => URL.revokeObjectURL(url), 60_000);
 }
 
-// Opens the file chooser for a .dat file and hands its bytes to onFile.
-export function chooseFile(onFile) {
+// Opens the file chooser for a .dat file and hands its bytes to onFile: no more than maxBytes + 1
+// of them, so a huge file is never read whole (the game refuses anything above maxBytes).
+export function chooseFile(onFile, maxBytes) {
   const input = document.createElement('input');
   input.type = 'file';
   input.accept = '.dat,application/octet-stream';
@@ -149,7 +167,7 @@ export function chooseFile(onFile) {
   input.addEventListener('change', async () => {
     const file = input.files?.[0];
     input.remove();
-    if (file) onFile(new Uint8Array(await file.arrayBuffer()));
+    if (file) onFile(new Uint8Array(await file.slice(0, maxBytes + 1).arrayBuffer()));
   });
   document.body.append(input);
   input.click();
