@@ -132,6 +132,42 @@ TEST(SimScript, AHeldSellButtonRepeatsUntilTheFingerIsLifted) {
   EXPECT_EQ(wires(run.dumps[1]), wires(run.dumps[0]));
 }
 
+TEST(SimScript, BonusAndVideoCommandsRunByNameWithTheScriptedService) {
+  const SimRun run = RunScript(
+      "frames 1\n"
+      "call Inventory.TestFillInventory\n"
+      "call Money.SetNetWorth\n"
+      "call Inventory.BonusScrapButton\n"
+      "call PlayAd.ShowAdBonusScrap\n"
+      "ad skipped\n"
+      "ad ready\n"
+      "frames 2\n"
+      "dump bonusItemsText\n"
+      "ad finished\n"
+      "ad ready\n"
+      "call PlayAd.ShowRewardedAd\n"
+      "frames 2\n"
+      "dump bonusItemsText\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 2u);
+  const auto read = [](const std::string& dump, std::initializer_list<std::string_view> keys) {
+    auto parsed = ParseJson(dump);
+    const JsonValue* v = Path(*parsed.value, keys);
+    return v != nullptr ? *v : JsonValue{};
+  };
+  const auto log = [&](const std::string& dump) {
+    std::vector<std::string> lines;
+    for (const JsonValue& line : read(dump, {"log"}).items) {
+      lines.push_back(line.text);
+    }
+    return lines;
+  };
+  EXPECT_EQ(log(run.dumps[0]), (std::vector<std::string>{"ad start", "Ad Skipped!"}));
+  EXPECT_EQ(read(run.dumps[0], {"state", "secretUpgradeCounter"}).AsInt32(), 0);
+  EXPECT_EQ(log(run.dumps[1]), (std::vector<std::string>{"ad start", "Ad Finished!"}));
+  EXPECT_EQ(read(run.dumps[1], {"state", "secretUpgradeCounter"}).AsInt32(), 1);
+}
+
 TEST(SimScript, ALineThatCannotRunStopsWithItsNumberAndStatus2) {
   struct Case {
     std::string script;
