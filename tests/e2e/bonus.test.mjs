@@ -148,6 +148,16 @@ describe('bonus offers and the house advertisement', () => {
       assert.equal(await textOf(page, 'offlineHoursWatchButtonLabel'), 'Watch Video');
       await tap(page, 'offlineHoursWatchButton');
       await el(page, 'adCanvas').waitFor({ state: 'visible' });
+      // The overlay covers everything, the panel it was asked from and the bars included: Skip is
+      // the only thing to tap.
+      for (const name of ['offlineHoursWatchButton', 'offlineHoursButton', 'balanceText']) {
+        const onTop = await el(page, name).evaluate((node) => {
+          const box = node.getBoundingClientRect();
+          const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+          return hit?.closest('[data-el="adCanvas"]') !== null;
+        });
+        assert.ok(onTop, `the advertisement covers ${name}`);
+      }
       await page.clock.runFor(5200);
       await el(page, 'adCanvas').waitFor({ state: 'hidden' });
       assert.equal(await textOf(page, 'offlineHoursText'), '4 Hours');
