@@ -173,6 +173,7 @@ ViewBindings::~ViewBindings() = default;
 
 Element& ViewBindings::Adopt(std::unique_ptr<Element> element, Element* parent) {
   Element& e = *element;
+  e.id_ = nextId_++;
   e.parent_ = parent;
   if (parent != nullptr) {
     parent->children_.push_back(&e);
@@ -231,6 +232,11 @@ Element& ViewBindings::CopySubtree(const Element& source, Element* parent,
 }
 
 void ViewBindings::Renew(Element& element, const Element& source) {
+  // New numbers in the order a fresh copy would get them (parents first), so that a host never
+  // mistakes the new copy for the old one.
+  element.id_ = nextId_++;
+  element.heldBack_ = false;
+  element.reported_ = false;
   element.kind_ = source.kind_;
   element.style_ = source.style_;
   element.text_ = source.text_;
@@ -296,7 +302,7 @@ Element& ViewBindings::Instantiate(const Element& templ, Element& parent, float 
     --at;
   }
   copies_.insert(at, &copy);
-  created_.push_back(CopyPlacement{&copy, templ.name_, parent.name_, x, y, lifeSeconds});
+  created_.push_back(CopyPlacement{&copy, &templ, &parent, x, y, lifeSeconds});
   return copy;
 }
 
@@ -305,8 +311,10 @@ void ViewBindings::Detach(Element& element) {
     Detach(*child);
   }
   if (element.changed_ != 0) {
-    changed_.erase(std::remove(changed_.begin(), changed_.end(), &element), changed_.end());
+    std::vector<Element*>& list = element.heldBack_ ? held_ : changed_;
+    list.erase(std::remove(list.begin(), list.end(), &element), list.end());
     element.changed_ = 0;
+    element.heldBack_ = false;
   }
   element.parkedName_ = byName_.extract(std::string_view(element.name_));
 }
@@ -328,15 +336,59 @@ void ViewBindings::DestroyExpired(float now) {
                              [&](const CopyPlacement& c) { return c.copy == copy; });
     if (made != created_.end()) {
       created_.erase(made);  // the host never saw it
-    } else {
-      if (destroyedCount_ == destroyed_.size()) {
-        destroyed_.emplace_back();
-      }
-      destroyed_[destroyedCount_++].assign(copy->name_);
+    } else if (copy->reported_) {
+      destroyed_.push_back(copy->id_);
     }
     Park(*copy);
   }
   copies_.erase(copies_.begin(), copies_.begin() + static_cast<std::ptrdiff_t>(expired));
+}
+
+namespace {
+
+bool UnderHiddenCanvas(const Element& element) {
+  for (const Element* a = element.Parent(); a != nullptr; a = a->Parent()) {
+    if (a->Kind() == ElementKind::Canvas && !a->Drawing()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void ViewBindings::HoldBackHidden() {
+  bool panelShown = false;
+  std::size_t kept = 0;
+  for (Element* e : changed_) {
+    if ((e->changed_ & kChangedShown) != 0 && e->drawing_) {
+      panelShown = true;
+    }
+    if (UnderHiddenCanvas(*e)) {
+      e->heldBack_ = true;
+      held_.push_back(e);
+    } else {
+      changed_[kept++] = e;
+    }
+  }
+  changed_.resize(kept);
+  // Only a panel that just showed can release what was held.
+  if (panelShown) {
+    kept = 0;
+    for (Element* e : held_) {
+      if (UnderHiddenCanvas(*e)) {
+        held_[kept++] = e;
+      } else {
+        e->heldBack_ = false;
+        changed_.push_back(e);
+      }
+    }
+    held_.resize(kept);
+  }
+  // A floating text that rises inside a hidden panel is never seen: it is not sent at all.
+  auto hidden = std::remove_if(created_.begin(), created_.end(),
+                               [](const CopyPlacement& c) { return UnderHiddenCanvas(*c.copy); });
+  created_.erase(hidden, created_.end());
 }
 
 Rect ViewBindings::RectOf(const Element& element) const {
@@ -351,8 +403,11 @@ void ViewBindings::ClearChanges() {
     e->changed_ = 0;
   }
   changed_.clear();
+  for (const CopyPlacement& c : created_) {
+    c.copy->reported_ = true;
+  }
   created_.clear();
-  destroyedCount_ = 0;
+  destroyed_.clear();
 }
 
 }  // namespace ss

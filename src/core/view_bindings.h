@@ -65,6 +65,9 @@ class Element {
   using Command = std::function<void()>;
 
   const std::string& Name() const { return name_; }
+  // A number unique among the elements alive at once, which the host may use for the name in
+  // change lists. A copy gets new numbers every time it is made (also when its element is reused).
+  uint32_t Id() const { return id_; }
   ElementKind Kind() const { return kind_; }
   Element* Parent() const { return parent_; }
   const std::vector<Element*>& Children() const { return children_; }
@@ -134,6 +137,7 @@ class Element {
   void MarkChanged(uint32_t bits);
 
   ViewBindings* tree_;
+  uint32_t id_ = 0;
   std::string name_;
   ElementKind kind_;
   Element* parent_ = nullptr;
@@ -154,6 +158,10 @@ class Element {
   uint32_t changed_ = 0;
   uint32_t textRevision_ = 0;
   bool isCopy_ = false;
+  // Changes held back while the element sits under a hidden canvas panel.
+  bool heldBack_ = false;
+  // A copy the host was told about (and so must hear of its end).
+  bool reported_ = false;
   float destroyAt_ = 0.0f;
   // Copies: the template a copy root was made from; its name's entry while it waits for reuse.
   const Element* template_ = nullptr;
@@ -208,18 +216,22 @@ class ViewBindings {
   const std::vector<Element*>& Changed() const { return changed_; }
   struct CopyPlacement {
     Element* copy;
-    std::string_view templ;  // names of scene elements, which live as long as the tree
-    std::string_view parent;
+    const Element* templ;  // scene elements, which live as long as the tree
+    const Element* parent;
     float x;
     float y;
     float life;
   };
   const std::vector<CopyPlacement>& CreatedCopies() const { return created_; }
-  std::span<const std::string> DestroyedCopies() const {
-    return std::span<const std::string>(destroyed_.data(), destroyedCount_);
-  }
-  bool HasChanges() const { return !changed_.empty() || !created_.empty() || destroyedCount_ != 0; }
+  // Ids of the copies destroyed.
+  const std::vector<uint32_t>& DestroyedCopies() const { return destroyed_; }
+  bool HasChanges() const { return !changed_.empty() || !created_.empty() || !destroyed_.empty(); }
   void ClearChanges();
+  // What a host draws: changes of elements under a hidden canvas panel are held back (they stay
+  // marked) and join the list when the panel shows; copies made under a hidden panel are not
+  // reported at all (nor their end). Call before reading the lists.
+  void HoldBackHidden();
+  std::size_t HeldBackCount() const { return held_.size(); }
 
  private:
   friend class Element;
@@ -235,16 +247,16 @@ class ViewBindings {
   std::unordered_map<std::string_view, Element*> byName_;
   std::vector<Element*> roots_;
   std::vector<Element*> changed_;
+  std::vector<Element*> held_;
   std::vector<CopyPlacement> created_;
-  // Names of destroyed copies; the first destroyedCount_ are current (the strings are reused).
-  std::vector<std::string> destroyed_;
-  std::size_t destroyedCount_ = 0;
+  std::vector<uint32_t> destroyed_;
   // Live copies by time of destruction (made in order of creation among equal times).
   std::vector<Element*> copies_;
   std::vector<Element*> parked_;
   std::string nameScratch_;
   ElementGeometry* geometry_ = nullptr;
   uint64_t nextCopySerial_ = 1;
+  uint32_t nextId_ = 1;
 };
 
 }  // namespace ss

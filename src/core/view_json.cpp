@@ -64,6 +64,8 @@ std::string TreeJson(const ViewBindings& view) {
   out.BeginArray();
   view.ForEach([&](Element& e) {
     out.BeginObject();
+    out.Key("id");
+    out.Int(e.Id());
     out.Key("name");
     out.String(e.Name());
     out.Key("kind");
@@ -92,6 +94,7 @@ std::string TakeChangesJson(ViewBindings& view) {
 
 void TakeChangesJson(ViewBindings& view, JsonWriter& out) {
   out.Clear();
+  view.HoldBackHidden();
   if (!view.HasChanges()) {
     return;
   }
@@ -100,12 +103,14 @@ void TakeChangesJson(ViewBindings& view, JsonWriter& out) {
   out.BeginArray();
   for (const auto& c : view.CreatedCopies()) {
     out.BeginObject();
+    out.Key("id");
+    out.Int(c.copy->Id());
     out.Key("name");
     out.String(c.copy->Name());
     out.Key("template");
-    out.String(c.templ);
+    out.Int(c.templ->Id());
     out.Key("parent");
-    out.String(c.parent);
+    out.Int(c.parent->Id());
     out.Key("x");
     out.Float(c.x);
     out.Key("y");
@@ -122,16 +127,16 @@ void TakeChangesJson(ViewBindings& view, JsonWriter& out) {
   out.BeginArray();
   for (const Element* e : view.Changed()) {
     out.BeginObject();
-    out.Key("name");
-    out.String(e->Name());
+    out.Key("id");
+    out.Int(e->Id());
     WriteElementProperties(out, *e, e->ChangedMask());
     out.EndObject();
   }
   out.EndArray();
   out.Key("destroyed");
   out.BeginArray();
-  for (const std::string& name : view.DestroyedCopies()) {
-    out.String(name);
+  for (uint32_t id : view.DestroyedCopies()) {
+    out.Int(id);
   }
   out.EndArray();
   out.EndObject();

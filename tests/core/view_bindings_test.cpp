@@ -51,15 +51,19 @@ TEST(ViewBindings, CopiesLiveForTheirClipLengthAndAreReportedToTheHost) {
   Element& copy = view.Instantiate(templ, parent, 3, 4, 0.0f, templ.ClipLength());
   copy.FirstLabelInChildren()->SetText("+7");
   const std::string copyName = copy.Name();
+  const uint32_t copyId = copy.Id();
   const std::string made = TakeChangesJson(view);
-  EXPECT_NE(made.find("\"template\":\"tmpl\""), std::string::npos);
+  // Elements are named by number in change lists; a copy carries its name too.
+  EXPECT_NE(made.find("\"template\":" + std::to_string(templ.Id())), std::string::npos);
+  EXPECT_NE(made.find("\"name\":\"" + copyName + "\""), std::string::npos);
   EXPECT_NE(made.find("\"text\":\"+7\""), std::string::npos);
   view.DestroyExpired(0.99f);
   EXPECT_EQ(view.LiveCopies(), 1u);
   view.DestroyExpired(1.0f);
   EXPECT_EQ(view.LiveCopies(), 0u);
   EXPECT_EQ(view.Find(copyName), nullptr);
-  EXPECT_NE(TakeChangesJson(view).find("destroyed"), std::string::npos);
+  EXPECT_NE(TakeChangesJson(view).find("\"destroyed\":[" + std::to_string(copyId) + "]"),
+            std::string::npos);
   // A copy made and destroyed between two looks is never reported.
   view.Instantiate(templ, parent, 0, 0, 2.0f, 0.5f);
   view.DestroyExpired(3.0f);
@@ -99,6 +103,53 @@ TEST(ViewBindings, AReusedCopyLooksFreshlyMadeUnderItsNewName) {
   EXPECT_EQ(view.Find(longer.Name()), &longer);
   view.DestroyExpired(5.0f);
   EXPECT_EQ(view.LiveCopies(), 0u);
+}
+
+// What the host reads holds back the changes inside a hidden panel until the panel shows, and
+// never mentions a floating text that rose and ended inside one.
+TEST(ViewBindings, ChangesInsideAHiddenPanelWaitUntilItShows) {
+  ViewBindings view;
+  Element& screen = view.Create("screen", ElementKind::Group, nullptr);
+  Element& panel = view.Create("panel", ElementKind::Canvas, &screen);
+  Element& inner = view.Create("inner", ElementKind::Canvas, &panel);
+  Element& bar = view.Create("bar", ElementKind::Image, &inner);
+  Element& label = view.Create("label", ElementKind::Label, &panel);
+  Element& outside = view.Create("outside", ElementKind::Label, &screen);
+  Element& templ = view.Create("tmpl", ElementKind::Template, nullptr);
+  view.Create("tmplLabel", ElementKind::Label, &templ);
+  panel.SetDrawing(false);
+  TakeChangesJson(view);
+
+  bar.SetFill(0.5f);
+  label.SetText("a");
+  view.Instantiate(templ, panel, 0, 0, 0.0f, 1.0f);
+  EXPECT_EQ(TakeChangesJson(view), "");  // nothing the player could see
+  bar.SetFill(0.75f);
+  label.SetText("b");
+  outside.SetText("c");
+  const std::string seen = TakeChangesJson(view);
+  EXPECT_NE(seen.find("\"text\":\"c\""), std::string::npos);
+  EXPECT_EQ(seen.find("\"text\":\"b\""), std::string::npos);
+  EXPECT_EQ(seen.find("fill"), std::string::npos);
+  EXPECT_EQ(view.HeldBackCount(), 2u);
+  view.DestroyExpired(1.0f);
+  EXPECT_EQ(TakeChangesJson(view), "");  // the hidden copy's end is not news either
+
+  panel.SetDrawing(true);
+  const std::string shown = TakeChangesJson(view);
+  EXPECT_NE(shown.find("\"shown\":true"), std::string::npos);
+  EXPECT_NE(shown.find("\"text\":\"b\""), std::string::npos);
+  EXPECT_NE(shown.find("\"fill\":0.75"), std::string::npos);
+  EXPECT_EQ(view.HeldBackCount(), 0u);
+  EXPECT_EQ(TakeChangesJson(view), "");
+
+  // A panel inside a hidden one holds back its own change too.
+  panel.SetDrawing(false);
+  TakeChangesJson(view);
+  inner.SetDrawing(false);
+  EXPECT_EQ(TakeChangesJson(view), "");
+  panel.SetDrawing(true);
+  EXPECT_NE(TakeChangesJson(view).find("\"shown\":false"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // The renderer holds no game state: it turns element properties into attributes, classes, text
 // and CSS variables, and the stylesheet decides how they look. Every element's node carries
 // data-el="<name>" and data-kind="<kind>"; its classes are the element's `style`.
+//
+// Change lists name elements by their number (`id`, from the tree and from each created copy);
+// a name works too. Applying a frame makes no garbage of its own beyond the parsed JSON and the
+// values it writes.
 
 const TAGS = { button: 'button' };
 
@@ -10,8 +14,11 @@ export class Renderer {
   constructor(root) {
     this.root = root;
     this.nodes = new Map();
+    // Element number -> node, and node -> number (so a destroyed node leaves both maps).
+    this.byId = new Map();
+    this.idOf = new WeakMap();
     // Scroll positions wait until the frame's other changes are in: a panel shown in the same
-    // frame must be displayed before its list can scroll.
+    // frame must be displayed before its list can scroll. Pairs of bar node and value.
     this.pendingScrolls = [];
     // Labels whose text changed and must keep to one line ("fit-line").
     this.pendingFits = new Set();
@@ -22,6 +29,7 @@ export class Renderer {
     const { elements } = JSON.parse(treeJson);
     this.root.replaceChildren();
     this.nodes.clear();
+    this.byId.clear();
     for (const element of elements) {
       const node = this.root.ownerDocument.createElement(TAGS[element.kind] ?? 'div');
       if (element.kind === 'button') node.type = 'button';
@@ -29,6 +37,7 @@ export class Renderer {
       node.dataset.kind = element.kind;
       if (element.style) node.className = element.style;
       this.nodes.set(element.name, node);
+      if (element.id !== undefined) this.setId(node, element.id);
       this.parentNode(element.parent).append(node);
       this.patch(node, element);
     }
@@ -39,20 +48,34 @@ export class Renderer {
   // Applies one frame's ss_frame() result; an empty string changes nothing.
   apply(changesJson) {
     if (!changesJson) return;
-    const { changed = [], created = [], destroyed = [] } = JSON.parse(changesJson);
+    const changes = JSON.parse(changesJson);
+    const { created, changed, destroyed } = changes;
     // Copies first, so that a change to a copy made in the same frame finds its node.
-    for (const copy of created) this.createCopy(copy);
-    for (const element of changed) {
-      const node = this.nodes.get(element.name);
-      if (node) this.patch(node, element);
+    if (created) for (let i = 0; i < created.length; i++) this.createCopy(created[i]);
+    if (changed) {
+      for (let i = 0; i < changed.length; i++) {
+        const element = changed[i];
+        const node = this.find(element.id ?? element.name);
+        if (node) this.patch(node, element);
+      }
     }
-    for (const name of destroyed) this.destroy(name);
+    if (destroyed) for (let i = 0; i < destroyed.length; i++) this.destroy(destroyed[i]);
     this.flushScrolls();
     if (this.pendingFits.size) this.fitLines();
   }
 
   node(name) {
     return this.nodes.get(name) ?? null;
+  }
+
+  // The node of an element number or name.
+  find(key) {
+    return (typeof key === 'number' ? this.byId.get(key) : this.nodes.get(key)) ?? null;
+  }
+
+  setId(node, id) {
+    this.byId.set(id, node);
+    this.idOf.set(node, id);
   }
 
   // The element's layout rectangle: position of its border box inside the parent's padding box
@@ -70,8 +93,8 @@ export class Renderer {
     };
   }
 
-  parentNode(parentName) {
-    return (parentName && this.nodes.get(parentName)) || this.root;
+  parentNode(parent) {
+    return (parent !== null && parent !== undefined && this.find(parent)) || this.root;
   }
 
   patch(node, element) {
@@ -98,7 +121,7 @@ export class Renderer {
     if ('fill' in element) node.style.setProperty('--fill', String(element.fill));
     if ('value' in element) {
       node.style.setProperty('--value', String(element.value));
-      this.pendingScrolls.push([node, element.value]);
+      this.pendingScrolls.push(node, element.value);
     }
   }
 
@@ -118,14 +141,18 @@ export class Renderer {
 
   // A scroll bar moves the scroll view beside it: 1 shows the top, 0 the bottom.
   flushScrolls() {
-    for (const [bar, value] of this.pendingScrolls.splice(0)) {
+    const pending = this.pendingScrolls;
+    for (let i = 0; i < pending.length; i += 2) {
+      const bar = pending[i];
+      const value = pending[i + 1];
       const view = bar.parentElement?.querySelector(':scope > [data-kind="scrollview"]');
       if (view) view.scrollTop = (1 - value) * Math.max(0, view.scrollHeight - view.clientHeight);
     }
+    pending.length = 0;
   }
 
   createCopy(copy) {
-    const template = this.nodes.get(copy.template);
+    const template = this.find(copy.template);
     if (!template) return;
     // A copy made during start-up is already in the tree the page was built from.
     this.destroy(copy.name);
@@ -139,6 +166,12 @@ export class Renderer {
       }
     };
     rename(node, copy.name);
+    // The core numbers a copy and its descendants in the same order, parents first.
+    if (copy.id !== undefined) {
+      this.setId(node, copy.id);
+      let next = copy.id + 1;
+      for (const inner of node.querySelectorAll('[data-el]')) this.setId(inner, next++);
+    }
     // A copy is a plain, active element, whatever its template is.
     node.dataset.kind = 'group';
     delete node.dataset.active;
@@ -153,12 +186,18 @@ export class Renderer {
     this.parentNode(copy.parent).append(node);
   }
 
-  destroy(name) {
-    const node = this.nodes.get(name);
+  destroy(key) {
+    const node = this.find(key);
     if (!node) return;
-    for (const inner of node.querySelectorAll('[data-el]')) this.nodes.delete(inner.dataset.el);
-    this.nodes.delete(name);
+    for (const inner of node.querySelectorAll('[data-el]')) this.forget(inner);
+    this.forget(node);
     node.remove();
+  }
+
+  forget(node) {
+    this.nodes.delete(node.dataset.el);
+    const id = this.idOf.get(node);
+    if (id !== undefined && this.byId.get(id) === node) this.byId.delete(id);
   }
 }
 
