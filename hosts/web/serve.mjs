@@ -3,6 +3,9 @@
 // Each request is looked up in the roots in order (the page's own files first, then the build
 // folder holding scrapsmith.wasm). Only files with a known web type are served, and a path is
 // resolved and checked to stay inside its root, so nothing else on the machine can be read.
+//
+// A browser that accepts brotli or gzip gets the file's precompressed copy (<file>.br or .gz,
+// written by precompress.mjs into any of the roots) when there is one at least as new as the file.
 import { createServer } from 'node:http';
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
@@ -41,15 +44,48 @@ export function resolveInRoot(root, urlPath) {
   return file;
 }
 
+async function fileInfo(file) {
+  try {
+    const info = await stat(file);
+    return info.isFile() ? info : null;
+  } catch {
+    return null;
+  }
+}
+
 async function findFile(roots, urlPath) {
   for (const root of roots) {
     const file = resolveInRoot(root, urlPath);
     if (file === null) return null;
-    try {
-      const info = await stat(file);
-      if (info.isFile()) return { file, size: info.size };
-    } catch {
-      // Not in this root; try the next.
+    const info = await fileInfo(file);
+    if (info) return { file, size: info.size, mtimeMs: info.mtimeMs, root };
+  }
+  return null;
+}
+
+// The encodings the request accepts, in the order we prefer them ("br;q=0" refuses brotli).
+export function acceptedEncodings(header) {
+  const accepted = new Set();
+  for (const part of String(header ?? '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    if (q && Number(q.slice(2)) === 0) continue;
+    accepted.add(name);
+  }
+  return ['br', 'gzip'].filter((name) => accepted.has(name));
+}
+
+const SUFFIX = { br: '.br', gzip: '.gz' };
+
+// The precompressed copy to send instead of `found`, or null: the first accepted encoding with a
+// copy in some root, at the same path, no older than the file itself.
+async function findCompressed(roots, found, encodings) {
+  const relative = path.relative(found.root, found.file);
+  for (const encoding of encodings) {
+    for (const root of roots) {
+      const copy = path.join(path.resolve(root), relative) + SUFFIX[encoding];
+      const info = await fileInfo(copy);
+      if (info && info.mtimeMs >= found.mtimeMs) return { file: copy, size: info.size, encoding };
     }
   }
   return null;
@@ -69,18 +105,27 @@ export function startServer({ roots, port = 8080, host = '127.0.0.1', quiet = tr
       res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found\n');
       return;
     }
-    res.writeHead(200, {
+    const compressed = await findCompressed(
+      roots,
+      found,
+      acceptedEncodings(req.headers['accept-encoding']),
+    );
+    const sent = compressed ?? found;
+    const headers = {
       'Content-Type': MIME_TYPES[path.extname(found.file).toLowerCase()],
-      'Content-Length': found.size,
+      'Content-Length': sent.size,
       // Always revalidate: the service worker keeps the offline copy, not the HTTP cache.
       'Cache-Control': 'no-cache',
       'X-Content-Type-Options': 'nosniff',
-    });
+      Vary: 'Accept-Encoding',
+    };
+    if (compressed) headers['Content-Encoding'] = compressed.encoding;
+    res.writeHead(200, headers);
     if (req.method === 'HEAD') {
       res.end();
       return;
     }
-    createReadStream(found.file)
+    createReadStream(sent.file)
       .on('error', () => res.destroy())
       .pipe(res);
   });

@@ -12,6 +12,12 @@ namespace {
 constexpr int kFifteen = 15;
 constexpr double kWholeLimit = 1e15;  // every whole number below has at most 15 digits
 
+// The powers of ten a double holds exactly.
+constexpr int kExactPowers = 22;
+constexpr double kPowersOfTen[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 void StripTrailingZeros(ShortDigits& value) {
   while (value.count > 0 && value.digits[value.count - 1] == '0') {
     --value.count;
@@ -51,44 +57,32 @@ bool FifteenDigitForm(double value, ShortDigits& out) {
     WholeDigits(static_cast<uint64_t>(magnitude), out);
     return true;
   }
-  // Subnormals carry fewer than 53 bits, so their shortest digits can be coarser than 15 digits
-  // of the exact value: they take the exact path.
+  // Subnormals carry fewer than 53 bits (the argument above needs all of them).
   if (magnitude < std::numeric_limits<double>::min()) {
     return false;
   }
-  // Shortest round-trip digits in scientific form: d[.ddd]e±XX.
-  char text[32];
-  const std::to_chars_result r =
-      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
-  if (r.ec != std::errc()) {
+  // A candidate from plain floating-point arithmetic: the value scaled to 15 integer digits and
+  // rounded. It is accepted only when it reads back as exactly this double; then it lies within
+  // half a unit in the last place, where no other 15-digit decimal fits, so it is the rounded
+  // 15-digit form itself. Otherwise (more digits, or a candidate off by one) the exact path runs.
+  int power = static_cast<int>(std::floor(std::log10(magnitude)));
+  const int shift = kFifteen - 1 - power;  // candidate = n * 10^-shift
+  if (shift < -kExactPowers || shift > kExactPowers) {
     return false;
   }
-  const char* p = text;
-  int count = 0;
-  int fraction = 0;
-  bool afterPoint = false;
-  for (; p != r.ptr && *p != 'e'; ++p) {
-    if (*p == '.') {
-      afterPoint = true;
-      continue;
-    }
-    if (count == kFifteen) {
-      return false;
-    }
-    out.digits[count++] = *p;
-    fraction += afterPoint ? 1 : 0;
+  const double scaled =
+      shift >= 0 ? magnitude * kPowersOfTen[shift] : magnitude / kPowersOfTen[-shift];
+  const double rounded = std::nearbyint(scaled);
+  if (!(rounded > 0 && rounded < 1e15)) {
+    return false;
   }
-  int power = 0;
-  if (p != r.ptr) {
-    ++p;  // 'e'
-    const bool negativePower = *p == '-';
-    ++p;  // sign
-    std::from_chars(p, r.ptr, power);
-    power = negativePower ? -power : power;
+  // n and 10^|shift| are exact doubles, so one division or product rounds correctly.
+  const double back = shift >= 0 ? rounded / kPowersOfTen[shift] : rounded * kPowersOfTen[-shift];
+  if (back != magnitude) {
+    return false;
   }
-  out.count = count;
-  out.exponent = power - fraction;
-  StripTrailingZeros(out);
+  WholeDigits(static_cast<uint64_t>(rounded), out);
+  out.exponent -= shift;
   return true;
 }
 

@@ -1,7 +1,13 @@
 // The local server: web types, and no way out of its folders.
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { test } from 'node:test';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+import { precompress } from '../../hosts/web/precompress.mjs';
+import { startServer } from '../../hosts/web/serve.mjs';
 import { useSite } from './harness.mjs';
 
 const web = useSite({ browser: false });
@@ -58,5 +64,54 @@ test('refuses paths out of its folders, hidden files and files that are not for 
     const res = await get(path);
     assert.equal(res.status, 404, path);
     assert.doesNotMatch(res.body, /root:|\[core\]/, path);
+  }
+});
+
+// Precompressed copies: sent to a browser that accepts them, never when stale or refused.
+test('sends precompressed copies by Accept-Encoding, and never a stale one', async () => {
+  const dir = mkdtempSync(path.join(tmpdir(), 'scrapsmith-serve-'));
+  const page = '<!doctype html><p>' + 'compressible '.repeat(200) + '</p>';
+  writeFileSync(path.join(dir, 'index.html'), page);
+  precompress(dir, [dir]);
+  const server = await startServer({ roots: [dir], port: 0 });
+  const { port } = server.address();
+  const fetchWith = (encoding) =>
+    new Promise((resolve, reject) => {
+      const headers = encoding === null ? {} : { 'Accept-Encoding': encoding };
+      const req = request({ host: '127.0.0.1', port, path: '/', headers }, (res) => {
+        const chunks = [];
+        res.on('data', (chunk) => chunks.push(chunk));
+        res.on('end', () => resolve({ headers: res.headers, body: Buffer.concat(chunks) }));
+      });
+      req.on('error', reject);
+      req.end();
+    });
+  try {
+    const br = await fetchWith('gzip, deflate, br');
+    assert.equal(br.headers['content-encoding'], 'br');
+    assert.equal(br.headers.vary, 'Accept-Encoding');
+    assert.equal(brotliDecompressSync(br.body).toString(), page);
+    assert.ok(br.body.length < page.length / 4);
+
+    const gz = await fetchWith('gzip, br;q=0');
+    assert.equal(gz.headers['content-encoding'], 'gzip');
+    assert.equal(gunzipSync(gz.body).toString(), page);
+
+    for (const encoding of [null, 'identity', 'deflate']) {
+      const plain = await fetchWith(encoding);
+      assert.equal(plain.headers['content-encoding'], undefined, String(encoding));
+      assert.equal(plain.body.toString(), page);
+    }
+
+    // An edited page is newer than its copies: it goes out as it is.
+    const later = new Date(Date.now() + 5000);
+    writeFileSync(path.join(dir, 'index.html'), 'edited');
+    utimesSync(path.join(dir, 'index.html'), later, later);
+    const fresh = await fetchWith('br');
+    assert.equal(fresh.headers['content-encoding'], undefined);
+    assert.equal(fresh.body.toString(), 'edited');
+  } finally {
+    await new Promise((resolve) => server.close(resolve));
+    rmSync(dir, { recursive: true, force: true });
   }
 });
