@@ -8,6 +8,7 @@
 #include "market/sale_commands.h"
 #include "production/progress_bars.h"
 #include "state/inventory.h"
+#include "stats/statistics.h"
 
 namespace ss {
 
@@ -25,6 +26,9 @@ void Money::SellSingle(ItemKind kind) {
     stock -= 1;
     inventory->UpdateInventoryText();
     balance += this->*f.value;
+    if (inventory->statistics != nullptr) {
+      inventory->statistics->CountSale(kind, 1, this->*f.value);
+    }
     UpdateBalanceText();
     return;
   }
@@ -51,6 +55,9 @@ void Money::SellMultiple(ItemKind kind) {
     stock -= amount;
     inventory->UpdateInventoryText();
     balance += this->*f.value * amount;
+    if (inventory->statistics != nullptr) {
+      inventory->statistics->CountSale(kind, amount, this->*f.value * amount);
+    }
     UpdateBalanceText();
   }
   // Also after a sale that found nothing to sell: a scrap item's button offered at an earlier

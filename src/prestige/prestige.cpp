@@ -5,6 +5,7 @@
 #include "production/progress_bars.h"
 #include "production/workarea.h"
 #include "state/inventory.h"
+#include "stats/statistics.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {
@@ -42,6 +43,9 @@ void Inventory::PreActivatePrestige() {
 }
 
 void Inventory::ActivatePrestige() {
+  if (statistics != nullptr) {
+    statistics->CountPrestige();
+  }
   // The cash, and with it everything still running on the old run: switched-on automation is
   // switched off here, so no routine works on the emptied stock and no toggle stays tinted.
   money->ResetRun();

@@ -11,6 +11,7 @@
 #include "production/progress_bars.h"
 #include "production/recipes.h"
 #include "state/inventory.h"
+#include "stats/statistics.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {
@@ -58,6 +59,9 @@ void Workarea::Produce(Recipe recipe) {
     }
     inventory->UpdateInventoryText();
     money->balance -= fee.ToDouble();
+    if (inventory->statistics != nullptr) {
+      inventory->statistics->CountProduction(Index(recipe), need, gains[0]);
+    }
     money->UpdateBalanceText();
     for (int k = 0; k < r.outputCount; ++k) {
       scrollingScore->runAnimation(gains[k], this->*r.outputs[k].anchor);

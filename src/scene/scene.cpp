@@ -41,6 +41,9 @@ void Scene::Wire() {
   progressBars.money = &money;
   playAd.inventory = &inventory;
   playAd.scrollingScore = &scrollingScore;
+  inventory.statistics = &statistics;
+  statistics.money = &money;
+  statistics.inventory = &inventory;
 }
 
 void Scene::Build() {
@@ -72,6 +75,7 @@ void Scene::Awake() {
 void Scene::OnEnable() {
   // Loads the saved game and pays the time away, so every start-up pass sees the loaded state.
   saveLoad.OnEnable();
+  statistics.OnEnable();
 }
 
 void Scene::StartPasses() {
@@ -80,6 +84,7 @@ void Scene::StartPasses() {
   money.Start();
   upgrades.Start();
   playAd.Start();
+  statistics.Start();
   // Last, so that the first autosave writes the state every other start-up pass has set up.
   saveLoad.Start();
 }
@@ -98,10 +103,12 @@ void Scene::AfterFrame() {
 void Scene::OnFocus(bool hasFocus) {
   saveLoad.OnApplicationFocus(hasFocus);
   autoTap.OnApplicationFocus(hasFocus);
+  statistics.OnApplicationFocus(hasFocus);
 }
 
 void Scene::OnClose() {
   saveLoad.OnDestroy();
+  statistics.OnDestroy();
 }
 
 }  // namespace ss

@@ -22,6 +22,7 @@
 #include "scene/modal_panels.h"
 #include "scene/scene_builder.h"
 #include "state/inventory.h"
+#include "stats/statistics.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {
@@ -61,6 +62,7 @@ class Scene {
   // the commands bound to the buttons keep valid references as it grows.
   std::deque<RegisterButtonUpDown> buttonUpDowns;
   PlayAd playAd{services};
+  Statistics statistics{services};
 
   // Every command of every scene part by name (src/scene/scene_parts.h).
   CommandTable commands;

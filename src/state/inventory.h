@@ -51,6 +51,7 @@ class Upgrades;
 class ScrollingScore;
 class Workarea;
 class ProgressBars;
+class Statistics;
 
 class Inventory {
  public:
@@ -283,6 +284,7 @@ class Inventory {
 #include "bonus/inventory_bonus.h"
 #include "presentation/inventory_tutorial.h"
 #include "prestige/inventory_prestige.h"
+#include "stats/inventory_stats.h"
 
   GameServices& services;
 

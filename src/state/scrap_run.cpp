@@ -7,6 +7,7 @@
 #include "market/money.h"
 #include "presentation/scrolling_score.h"
 #include "state/inventory.h"
+#include "stats/statistics.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {
@@ -70,6 +71,9 @@ void Inventory::addScrap() {
   electricalWires += electricalWireValue;
   switches += switchesValue;
   computerChips += computerChipsValue;
+  if (statistics != nullptr) {
+    statistics->CountScrapRun();
+  }
   UpdateInventoryText();
   money->UpdateBalanceText();
   SetAllNewImageSteps();
@@ -81,6 +85,9 @@ void Inventory::addScrap() {
 void Inventory::OnTap() {
   const float t = static_cast<float>(Wrap(int64_t{upgrades->TapUpgradeLevel()} + 1));
   cooldown -= t;
+  if (statistics != nullptr) {
+    statistics->CountTap();
+  }
   scrollingScore->runTapAnimation(t, floatTextLocationTransform);
 }
 

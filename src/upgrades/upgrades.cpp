@@ -4,6 +4,8 @@
 
 #include "market/money.h"
 #include "presentation/scrolling_score.h"
+#include "state/inventory.h"
+#include "stats/statistics.h"
 #include "upgrades/upgrade_catalogue.h"
 
 namespace ss {
@@ -156,6 +158,9 @@ void Upgrades::Buy(UpgradeLine line) {
   }
   // The same price that was compared, taken before the level rose.
   money->balance -= price->value;
+  if (inventory != nullptr && inventory->statistics != nullptr) {
+    inventory->statistics->CountUpgrade();
+  }
   if (info.kind == UpgradeKind::Prestige) {
     prestigeUpgradeSetPrice();
   }
