@@ -34,8 +34,7 @@ TEST_F(StatisticsTest, CountsPlayAndKeepsItAcrossARestart) {
   EXPECT_EQ(counted.taps, 2);
   EXPECT_EQ(counted.scrapRuns, 1);
   EXPECT_EQ(counted.unitsSold[Index(ItemKind::ElectricalWires)], 2);
-  EXPECT_DOUBLE_EQ(counted.cashEarned[Index(ItemKind::ElectricalWires)],
-                   2 * g.money().wiresValue);
+  EXPECT_DOUBLE_EQ(counted.cashEarned[Index(ItemKind::ElectricalWires)], 2 * g.money().wiresValue);
   EXPECT_GT(counted.unitsUsed[Index(Recipe::ProcessWires)], 0);
   EXPECT_GT(counted.unitsMade[Index(Recipe::ProcessWires)], 0);
   ASSERT_EQ(counted.series.size(), 1u);
@@ -95,8 +94,8 @@ std::vector<uint8_t> Damaged(std::string_view how) {
 }
 
 TEST_F(StatisticsTest, ADamagedOrOversizedFileIsKeptAsideAndTheGamePlaysOn) {
-  for (std::string_view how : {"cut short", "one byte changed", "not statistics", "oversized",
-                               "empty"}) {
+  for (std::string_view how :
+       {"cut short", "one byte changed", "not statistics", "oversized", "empty"}) {
     SCOPED_TRACE(how);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
