@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "state/inventory.h"
 #include "market/money.h"
+#include "state/inventory.h"
 
 namespace ss {
 
@@ -144,14 +144,17 @@ void Statistics::Read() {
     return;
   }
   std::string why;
-  std::optional<std::vector<uint8_t>> bytes = files.Read(kPath);
-  if (bytes) {
+  const std::optional<uint64_t> size = files.Size(kPath);
+  if (size && *size > kStatsFileMaxBytes) {
+    why = "the file is larger than " + std::to_string(kStatsFileMaxBytes) + " bytes";
+  } else if (std::optional<std::vector<uint8_t>> bytes = files.Read(kPath, kStatsFileMaxBytes)) {
     if (std::optional<StatsRecord> read = DecodeStats(*bytes, &why)) {
       record = std::move(*read);
       return;
     }
   } else {
-    why = "the file cannot be opened";
+    why = "the file cannot be opened or is larger than " + std::to_string(kStatsFileMaxBytes) +
+          " bytes";
   }
   services.log.Log(std::string(kPath) + " does not read: " + why);
   const std::string base = std::string(kPath) + ".damaged-" + FileStamp(services.localClock.Now());
