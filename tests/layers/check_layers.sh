@@ -4,6 +4,7 @@
 #   0 src/core/
 #   1 src/state/, src/presentation/
 #   2 src/market/ src/production/ src/upgrades/ src/prestige/ src/persistence/ src/bonus/
+#     src/stats/
 #   3 src/scene/
 #   4 hosts/ tools/ tests/ bench/ fuzz/
 #
@@ -25,7 +26,7 @@ layer_of() {
     src/core/*) echo 0 ;;
     src/state/*.cpp) echo 2 ;;
     src/state/* | src/presentation/*) echo 1 ;;
-    src/market/* | src/production/* | src/upgrades/* | src/prestige/* | src/persistence/* | src/bonus/*) echo 2 ;;
+    src/market/* | src/production/* | src/upgrades/* | src/prestige/* | src/persistence/* | src/bonus/* | src/stats/*) echo 2 ;;
     src/scene/*) echo 3 ;;
     hosts/* | tools/* | tests/* | bench/* | fuzz/*) echo 4 ;;
     *) echo 9 ;;
