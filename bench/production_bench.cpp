@@ -88,7 +88,7 @@ void BM_FrameAllAutomationDue(benchmark::State& state) {
   }
   const uint64_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
-    g.frame += 1;  // two frame steps per frame: 1/30 s > the 0.03 s bar refresh
+    g.headless.SkipFrames(1);  // two frame steps per frame: 1/30 s > the 0.03 s bar refresh
     g.Frame();
   }
   state.counters["allocs_per_frame"] =

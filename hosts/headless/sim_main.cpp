@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 
+#include "hosts/headless/headless_game.h"
 #include "hosts/headless/sim_script.h"
 
 namespace {
@@ -13,8 +15,38 @@ namespace {
 int Usage() {
   std::cerr << "usage: scrapsmith-sim [--data-dir DIR] [--seed N] "
                "[--local-time YYYY-MM-DDTHH:MM:SS] [--platform android|ios|editor|other] SCRIPT\n"
-               "  SCRIPT is a file, or - for standard input\n";
+               "       scrapsmith-sim --controls FILE\n"
+               "  SCRIPT is a file, or - for standard input\n"
+               "  --controls regenerates the controls tables of FILE (docs/controls.md) from the "
+               "scene\n";
   return 2;
+}
+
+// Rewrites the controls tables of the document from the scene's bindings; the prose stays.
+int UpdateControls(const std::string& path) {
+  std::string doc;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      std::cerr << "cannot open " << path << '\n';
+      return 2;
+    }
+    doc.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ss::HeadlessGame headless;
+  const std::string updated = headless.game().UpdateControlsDoc(doc);
+  if (updated == doc) {
+    std::cout << path << ": up to date\n";
+    return 0;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << updated;
+  if (!out.flush()) {
+    std::cerr << "cannot write " << path << '\n';
+    return 2;
+  }
+  std::cout << path << ": controls tables updated\n";
+  return 0;
 }
 
 }  // namespace
@@ -70,6 +102,9 @@ int main(int argc, char** argv) {
         options.platform = ss::PlatformKind::Other;
       else
         return Usage();
+    } else if (arg == "--controls") {
+      const char* v = value();
+      return v == nullptr ? Usage() : UpdateControls(v);
     } else if (arg == "-h" || arg == "--help") {
       Usage();
       return 0;

@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "core/json.h"
-#include "core/random.h"
-#include "core/view_json.h"
-#include "hosts/headless/headless_platform.h"
+#include "hosts/headless/headless_game.h"
 #include "hosts/headless/local_time.h"
-#include "persistence/live_state.h"
 #include "persistence/player_data_json.h"
-#include "scene/commands.h"
 #include "scene/game.h"
 
 namespace ss {
@@ -90,83 +86,54 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
-// One game on the simulated clock; `restart` replaces it on the same platform.
+DateTime StartTime(const SimOptions& options) {
+  if (options.localTime) {
+    return *options.localTime;
+  }
+  return LocalDateTimeFromUnix(std::chrono::duration_cast<std::chrono::seconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count());
+}
+
+// One game on the simulated clock; `restart` replaces it on the same data folder.
 class Simulation {
  public:
   Simulation(const SimOptions& options, const std::filesystem::path& dataDir)
-      : random_(options.seed),
-        files_(dataDir),
-        localClock_(options.localTime.value_or(LocalDateTimeFromUnix(
-                        std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count())),
-                    nullptr),
-        app_(options.platform),
-        platform_{random_, log_, files_, localClock_, app_, ads_, geometry_} {
-    NewGame();
-  }
+      : headless_({options.seed, dataDir, StartTime(options), options.platform}) {}
 
-  Game& game() { return *game_; }
-  bool Quit() const { return app_.quitRequested; }
+  Game& game() { return headless_.game(); }
+  bool Quit() const { return headless_.app.quitRequested; }
 
   void RunFrames(int64_t count) {
     for (int64_t i = 0; i < count && !Quit(); ++i) {
-      // Frame k at k/60 seconds, computed from the frame number so no error accumulates.
-      game_->Frame(static_cast<float>(static_cast<double>(frame_) / 60.0));
+      headless_.RunFrames(1);
       // No one draws the changes here; dropping them each frame, as a host that reads them
       // would, keeps the change lists a frame long.
-      game_->scene().view.ClearChanges();
-      ads_.DeliverPending();
+      game().DropChanges();
       KeepFloatingBounded();
-      ++frame_;
     }
   }
 
-  void Restart() {
-    game_->Close();
-    // The wall clock keeps its time while no game runs; the new game's load already reads it.
-    localClock_.Restart(nullptr);
-    game_.reset();
-    NewGame();
-  }
-
-  void Away(double seconds) { localClock_.Jump(seconds); }
-  ScriptedAds& ads() { return ads_; }
+  void Restart() { headless_.Restart(); }
+  void Away(double seconds) { headless_.localClock->Jump(seconds); }
+  ScriptedAds& ads() { return headless_.ads; }
 
   std::string Dump(const std::vector<std::string>& names, std::string& error) {
-    Scene& scene = game_->scene();
     JsonWriter out;
     out.BeginObject();
     out.Key("time");
-    out.Float(scene.clock.Now());
+    out.Float(game().clock().Now());
     out.Key("elements");
-    out.BeginObject();
-    auto writeElement = [&](const Element& e) {
-      out.Key(e.Name());
-      out.BeginObject();
-      WriteElementProperties(out, e);
-      out.EndObject();
-    };
-    if (names.empty()) {
-      scene.view.ForEach([&](Element& e) { writeElement(e); });
-    } else {
-      for (const std::string& name : names) {
-        const Element* e = scene.view.Find(name);
-        if (e == nullptr) {
-          error = "no element named '" + name + "'";
-          return {};
-        }
-        writeElement(*e);
-      }
+    if (!game().WriteElementsJson(out, names, error)) {
+      return {};
     }
-    out.EndObject();
     out.Key("state");
-    PlayerData data = CollectPlayerData(scene.inventory, scene.money, scene.upgrades);
-    data.saveTime = localClock_.Now();
+    PlayerData data = game().State();
+    data.saveTime = headless_.localClock->Now();
     WritePlayerDataJson(out, data);
     out.Key("floating");
     out.BeginArray();
-    for (const FloatRecord& f : floating_) {
+    for (const FloatRecord& f : headless_.floating) {
       out.BeginObject();
       out.Key("text");
       out.String(f.text);
@@ -174,7 +141,7 @@ class Simulation {
       out.String(f.anchor);
       out.EndObject();
     }
-    floating_.clear();
+    headless_.floating.clear();
     out.EndArray();
     if (floatingDropped_ != 0) {
       out.Key("floatingDropped");
@@ -183,7 +150,7 @@ class Simulation {
     }
     out.Key("log");
     out.BeginArray();
-    for (const std::string& line : log_.Take()) {
+    for (const std::string& line : headless_.log.Take()) {
       out.String(line);
     }
     out.EndArray();
@@ -191,42 +158,22 @@ class Simulation {
     return out.Take();
   }
 
-  CommandTable& commands() { return commands_; }
-
   // Floating texts wait for the next dump; a long run without one keeps only the latest.
   static constexpr std::size_t kFloatingKept = 1000;
 
  private:
   void KeepFloatingBounded() {
     // Trimmed in batches, so that the erase costs little per text.
-    if (floating_.size() >= 2 * kFloatingKept) {
-      const std::size_t dropped = floating_.size() - kFloatingKept;
-      floating_.erase(floating_.begin(), floating_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    std::vector<FloatRecord>& floating = headless_.floating;
+    if (floating.size() >= 2 * kFloatingKept) {
+      const std::size_t dropped = floating.size() - kFloatingKept;
+      floating.erase(floating.begin(), floating.begin() + static_cast<std::ptrdiff_t>(dropped));
       floatingDropped_ += static_cast<int64_t>(dropped);
     }
   }
 
-  void NewGame() {
-    frame_ = 0;
-    game_ = std::make_unique<Game>(platform_);
-    game_->scene().scrollingScore.spawnLog = &floating_;
-    localClock_.Restart(&game_->scene().clock);
-    commands_ = BuildCommandTable(game_->scene());
-  }
-
-  SeededRandom random_;
-  RecordingLog log_;
-  FolderFiles files_;
-  SimulatedLocalClock localClock_;
-  HeadlessApplication app_;
-  ScriptedAds ads_;
-  SceneGeometry geometry_;
-  Platform platform_;
-  std::unique_ptr<Game> game_;
-  CommandTable commands_;
-  std::vector<FloatRecord> floating_;
+  HeadlessGame headless_;
   int64_t floatingDropped_ = 0;
-  int64_t frame_ = 0;
 };
 
 // Runs one script line; returns an error text, or "" when it ran.
@@ -292,19 +239,7 @@ std::string RunLine(Simulation& sim, const std::vector<std::string>& w, std::ost
     if (auto e = needArgs(1, 2); !e.empty()) {
       return e;
     }
-    auto it = sim.commands().find(w[1]);
-    if (it == sim.commands().end()) {
-      return "no command '" + w[1] + "'";
-    }
-    Element* argument = nullptr;
-    if (w.size() == 3) {
-      argument = sim.game().scene().view.Find(w[2]);
-      if (argument == nullptr) {
-        return "no element named '" + w[2] + "'";
-      }
-    }
-    it->second(argument);
-    return {};
+    return sim.game().RunCommand(w[1], w.size() == 3 ? std::string_view(w[2]) : std::string_view());
   }
   if (verb == "focus") {
     if (auto e = needArgs(1, 1); !e.empty()) {

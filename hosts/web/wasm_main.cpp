@@ -21,7 +21,7 @@ namespace {
 struct Session {
   explicit Session(uint64_t seed, ss::PlatformKind kind) : web(seed, kind), game(web.platform()) {
     // Before the start-up passes, which initialise the service.
-    web.ads().Attach(game.scene().view, game.scene().clock);
+    game.AttachAds(web.ads());
   }
   ss::WebPlatform web;
   ss::Game game;
@@ -129,7 +129,7 @@ SS_EXPORT(ss_import_save) const char* ss_import_save(const uint8_t* data, size_t
   if (!session) {
     return Result("The game is not running.");
   }
-  std::string error = session->game.scene().saveLoad.ImportSave(
+  std::string error = session->game.ImportSave(
       std::span<const uint8_t>(data, data == nullptr ? 0 : length), /*loadNow=*/false);
   return error.empty() ? nullptr : Result(error);
 }
@@ -138,14 +138,14 @@ SS_EXPORT(ss_import_save) const char* ss_import_save(const uint8_t* data, size_t
 // disk, 0 when the browser refused it.
 SS_EXPORT(ss_write_result) void ss_write_result(const char* path, size_t length, int stored) {
   if (session) {
-    session->game.scene().saveLoad.WriteOutcome(Text(path, length), stored != 0);
+    session->game.WriteOutcome(Text(path, length), stored != 0);
   }
 }
 
 // Another tab takes the game over: both files are saved one last time, then nothing is written.
 SS_EXPORT(ss_release) void ss_release() {
   if (session) {
-    session->game.scene().saveLoad.SaveAndStop();
+    session->game.SaveAndStop();
   }
 }
 

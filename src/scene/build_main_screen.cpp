@@ -55,7 +55,7 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
   SS_LABEL(inv, cooldownText, inv.scrapRunButton, "countdown");
   inv.floatTextLocationTransform = &builder.Group("floatTextLocationTransform", &area, "tap-anchor",
                                                   Rect{95.0f, 40.0f, kTapAnchorWidth});
-  inv.scrapRunButton->OnClick([&inv] { inv.OnTap(); });
+  scene.Bind(*inv.scrapRunButton, "Inventory.OnTap");
 
   Element& stocks = builder.Group("stockList", &screen, "stock-list");
   float y = 0.0f;

@@ -13,9 +13,6 @@ namespace ss {
 
 namespace {
 
-using InventoryCommand = void (Inventory::*)();
-using MoneyCommand = void (Money::*)();
-
 struct SellPanel {
   ItemKind kind;
   const char* canvas;
@@ -25,19 +22,20 @@ struct SellPanel {
   const char* multiButton;
   const char* multiValueText;
   const char* icon;
-  MoneyCommand sell;
-  MoneyCommand sellMany;
-  InventoryCommand show;
-  InventoryCommand hide;
-  InventoryCommand setUp;
+  // Command names.
+  const char* sell;
+  const char* sellMany;
+  const char* show;
+  const char* hide;
+  const char* setUp;
 };
 
 #define SS_SELL_PANEL(Kind, canvas, sellText, valueText, sellButton, multiButton, multiValue,     \
                       icon, Single, Many, Stem, SetUp)                                            \
   SellPanel {                                                                                     \
     ItemKind::Kind, #canvas, #sellText, #valueText, #sellButton, #multiButton, #multiValue, icon, \
-        &Money::Single, &Money::Many, &Inventory::Stem##Show, &Inventory::Stem##Hide,             \
-        &Inventory::SetUp                                                                         \
+        "Money." #Single, "Money." #Many, "Inventory." #Stem "Show", "Inventory." #Stem "Hide",   \
+        "Inventory." #SetUp                                                                       \
   }
 
 const SellPanel kSellPanels[] = {
@@ -115,8 +113,7 @@ void BuildSellPanel(Scene& scene, SceneBuilder& builder, const SellPanel& p) {
   Canvas& canvas = builder.Panel(p.canvas, nullptr, "panel sell-panel");
   inv.*f.sellCanvas = &canvas;
   builder.Text(stem + "Title", &canvas, "panel-title", std::string(DisplayName(p.kind)));
-  Button& close = builder.Btn(stem + "CloseButton", &canvas, "btn-close", "Close");
-  close.OnClick([&inv, hide = p.hide] { (inv.*hide)(); });
+  scene.Bind(builder.Btn(stem + "CloseButton", &canvas, "btn-close", "Close"), p.hide);
 
   Element& stockRow = builder.Group(stem + "StockRow", &canvas, "panel-row sell-stock");
   builder.Group(stem + "Picture", &stockRow, std::string("picture ") + p.icon);
@@ -125,13 +122,13 @@ void BuildSellPanel(Scene& scene, SceneBuilder& builder, const SellPanel& p) {
 
   Element& actions = builder.Group(stem + "Actions", &canvas, "panel-actions");
   Button& sell = builder.Btn(p.sellButton, &actions, "btn btn-primary", "Sell");
-  sell.OnClick([&money, cmd = p.sell] { (money.*cmd)(); });
+  scene.Bind(sell, p.sell);
   HoldToRepeat(scene, sell);
   // The lot's value sits on the sell-many button, so it hides with the button.
   Button& many = builder.Btn(p.multiButton, &actions, "btn btn-secondary sell-many", "Sell");
   inv.*f.sellMultipleButton = &many;
   money.*f.multiValueText = &builder.Text(p.multiValueText, &many, "text-small sell-many-value");
-  many.OnClick([&money, cmd = p.sellMany] { (money.*cmd)(); });
+  scene.Bind(many, p.sellMany);
   HoldToRepeat(scene, many);
   // Offered only once a set-up has found more than 10,000 units.
   many.SetActive(false);
@@ -146,28 +143,18 @@ void BuildMarket(Scene& scene, SceneBuilder& builder) {
   for (const SellPanel& p : kSellPanels) {
     BuildSellPanel(scene, builder, p);
   }
-  Inventory& inv = scene.inventory;
   for (const Opener& o : kScrapOpeners) {
-    Element* icon = scene.view.Find(o.button);
-    if (icon == nullptr) {
-      continue;
+    if (Element* icon = scene.view.Find(o.button)) {
+      BindSellPanelOpener(scene, *icon, o.kind);
     }
-    const SellPanel& p = PanelOf(o.kind);
-    // Show first (it refreshes the stock texts), then offer the sell-many for the stock shown.
-    icon->OnClick([&inv, show = p.show, setUp = p.setUp] {
-      (inv.*show)();
-      (inv.*setUp)();
-    });
   }
 }
 
 void BindSellPanelOpener(Scene& scene, Button& opener, ItemKind kind) {
-  Inventory& inv = scene.inventory;
+  // Show first (it refreshes the stock texts), then offer the sell-many for the stock shown.
   const SellPanel& p = PanelOf(kind);
-  opener.OnClick([&inv, show = p.show, setUp = p.setUp] {
-    (inv.*show)();
-    (inv.*setUp)();
-  });
+  scene.Bind(opener, p.show);
+  scene.Bind(opener, p.setUp);
 }
 
 void AddMarketCommands(CommandTable& table, Scene& scene) {

@@ -2,20 +2,17 @@
 // offline allowance panel with its watch control, the save panel with the export and import
 // controls, and the message that tells the player about a save file problem.
 
-#include "scene/scene.h"
+#include "scene/part_helpers.h"
 #include "scene/scene_parts.h"
 
 namespace ss {
 
 namespace {
 
-// A panel with its title, its close control and a paragraph under them; the element names follow
-// the panel's: "<name>Title", "<name>CloseButton", "<name>Text".
-Canvas& ClosablePanel(SceneBuilder& builder, const std::string& name, std::string title,
-                      std::string text, Element::Command close) {
-  Canvas& panel = builder.Panel(name, nullptr, "panel");
-  builder.Text(name + "Title", &panel, "panel-title", std::move(title));
-  builder.Btn(name + "CloseButton", &panel, "btn-close", "Close").OnClick(std::move(close));
+// A closable panel with a paragraph under its title and close control ("<name>Text").
+Canvas& ExplainedPanel(Scene& scene, SceneBuilder& builder, const std::string& name,
+                       const std::string& title, std::string text, std::string_view hideCommand) {
+  Canvas& panel = ClosablePanel(scene, builder, name, "panel", title, hideCommand);
   builder.Text(name + "Text", &panel, "panel-text", std::move(text));
   return panel;
 }
@@ -32,17 +29,17 @@ void BuildWelcomePanel(Scene& scene, SceneBuilder& builder) {
   SS_LABEL(inv, chipsAddedText, &panel, "panel-text");
   SS_LABEL(inv, cashAddedText, &panel, "panel-text price");
   Element& actions = builder.Group("offlineEarningsLoginCanvasActions", &panel, "panel-actions");
-  builder.Btn("offlineEarningsCollectButton", &actions, "btn btn-primary", "Collect")
-      .OnClick([&inv] { inv.OfflineEarningsLoginCanvasHide(); });
+  scene.Bind(builder.Btn("offlineEarningsCollectButton", &actions, "btn btn-primary", "Collect"),
+             "Inventory.OfflineEarningsLoginCanvasHide");
 }
 
 void BuildAllowancePanel(Scene& scene, SceneBuilder& builder) {
   Inventory& inv = scene.inventory;
   Canvas& panel =
-      ClosablePanel(builder, "offlineEarningsCanvas", "Offline Earnings",
-                    "While you are away you earn one Scrap Run a minute and a share "
-                    "of your net worth in cash, for as long as your offline time lasts.",
-                    [&inv] { inv.OfflineEarningsCanvasHide(); });
+      ExplainedPanel(scene, builder, "offlineEarningsCanvas", "Offline Earnings",
+                     "While you are away you earn one Scrap Run a minute and a share "
+                     "of your net worth in cash, for as long as your offline time lasts.",
+                     "Inventory.OfflineEarningsCanvasHide");
   inv.offlineEarningsCanvas = &panel;
   Element& row = builder.Group("offlineHoursRow", &panel, "panel-row");
   builder.Text("offlineHoursRowName", &row, "text", "Offline time left");
@@ -59,33 +56,30 @@ void BuildAllowancePanel(Scene& scene, SceneBuilder& builder) {
   if (Element* nav = scene.view.Find("navBar")) {
     Button& open = builder.Btn("offlineHoursButton", nav, "nav-btn icon icon-video", "");
     SS_LABEL(inv, offlineHoursText, &open, "btn-label");
-    open.OnClick([&inv] { inv.OfflineEarningsCanvasShow(); });
+    scene.Bind(open, "Inventory.OfflineEarningsCanvasShow");
   }
 }
 
 void BuildSaveFilesPanel(Scene& scene, SceneBuilder& builder) {
   SaveLoad& saveLoad = scene.saveLoad;
-  Canvas& panel = ClosablePanel(builder, "saveFilesCanvas", "Your Save",
-                                "The game saves itself every minute. You can also keep a copy of "
-                                "your game in a file, or load a game from such a file.",
-                                [&saveLoad] { saveLoad.SaveFilesCanvasHide(); });
+  Canvas& panel = ExplainedPanel(scene, builder, "saveFilesCanvas", "Your Save",
+                                 "The game saves itself every minute. You can also keep a copy of "
+                                 "your game in a file, or load a game from such a file.",
+                                 "SaveLoad.SaveFilesCanvasHide");
   saveLoad.saveFilesCanvas = &panel;
   panel.SetDrawing(false);
   Element& row = builder.Group("debugTextRow", &panel, "panel-row");
   builder.Text("debugTextRowName", &row, "text-muted", "Loaded from");
   SS_LABEL(saveLoad, debugText, &row, "text");
   Element& actions = builder.Group("saveFilesCanvasActions", &panel, "panel-actions");
-  builder.Btn("saveFileButton", &actions, "btn btn-primary", "Save file").OnClick([&saveLoad] {
-    saveLoad.SaveFileButton();
-  });
-  builder.Btn("loadFileButton", &actions, "btn btn-secondary", "Load file").OnClick([&saveLoad] {
-    saveLoad.LoadFileButton();
-  });
+  scene.Bind(builder.Btn("saveFileButton", &actions, "btn btn-primary", "Save file"),
+             "SaveLoad.SaveFileButton");
+  scene.Bind(builder.Btn("loadFileButton", &actions, "btn btn-secondary", "Load file"),
+             "SaveLoad.LoadFileButton");
 
   if (Element* nav = scene.view.Find("navBar")) {
-    builder.Btn("saveFilesButton", nav, "nav-btn", "Saves").OnClick([&saveLoad] {
-      saveLoad.SaveFilesCanvasShow();
-    });
+    scene.Bind(builder.Btn("saveFilesButton", nav, "nav-btn", "Saves"),
+               "SaveLoad.SaveFilesCanvasShow");
   }
 }
 
@@ -96,9 +90,8 @@ void BuildSaveMessage(Scene& scene, SceneBuilder& builder) {
   panel.SetActive(false);
   builder.Text("saveMessagePanelTitle", &panel, "panel-title", "Save File");
   SS_LABEL(saveLoad, saveMessageText, &panel, "panel-text");
-  builder.Btn("saveMessageOkButton", &panel, "btn btn-primary", "OK").OnClick([&saveLoad] {
-    saveLoad.SaveMessageHide();
-  });
+  scene.Bind(builder.Btn("saveMessageOkButton", &panel, "btn btn-primary", "OK"),
+             "SaveLoad.SaveMessageHide");
 }
 
 }  // namespace

@@ -16,9 +16,6 @@ namespace ss {
 
 namespace {
 
-using WorkareaCommand = void (Workarea::*)();
-using WorkareaToggle = void (Workarea::*)(Button*);
-
 enum class PanelId { Processing, Coins, Bars };
 
 // One recipe card. A card is named after its bar row's item, which is the recipe's main output.
@@ -33,8 +30,8 @@ struct RecipeCard {
   const char* button;                 // process or smelt button
   Element* Workarea::*refusalAnchor;  // set when this card's button is the panel's refusal anchor
   const char* autoButton;
-  WorkareaCommand command;
-  WorkareaToggle toggle;
+  const char* command;  // "Workarea.ProcessWires"
+  const char* toggle;   // "Workarea.AutoProcessWiresButton"
   ItemKind output;
   Element* Workarea::*gainAnchor;
   const char* gainAnchorName;
@@ -52,7 +49,7 @@ struct RecipeCard {
                 gainField, stock, ending, secondary, secondaryName, opener)                      \
   RecipeCard {                                                                                   \
     Recipe::Recipe_, PanelId::panel, title, inIcon, outIcon, &Inventory::need, #need, #button,   \
-        refusal, #autoButton, &Workarea::Recipe_, &Workarea::Auto##Recipe_##Button,              \
+        refusal, #autoButton, "Workarea." #Recipe_, "Workarea.Auto" #Recipe_ "Button",           \
         ItemKind::Kind, &Workarea::gainField, #gainField "Transform", &Inventory::stock, #stock, \
         &Inventory::ending, #ending, secondary, secondaryName, #opener                           \
   }
@@ -106,49 +103,49 @@ struct PanelInfo {
   const char* tabCaption;
   const char* actionCaption;  // on the card's button
   Canvas* Inventory::*canvas;
-  void (Inventory::*show)();
-  void (Inventory::*hide)();
+  const char* show;  // command names
+  const char* hide;
 };
 
 const PanelInfo kPanels[] = {
     {PanelId::Processing, "processingCanvas", "Processing", "Process", "Process",
-     &Inventory::processingCanvas, &Inventory::ProcessingCanvasShow,
-     &Inventory::ProcessingCanvasHide},
+     &Inventory::processingCanvas, "Inventory.ProcessingCanvasShow",
+     "Inventory.ProcessingCanvasHide"},
     {PanelId::Coins, "smeltingCoinsCanvas", "Coin Smelting", "Coins", "Smelt",
-     &Inventory::smeltingCoinsCanvas, &Inventory::SmeltingCoinsCanvasShow,
-     &Inventory::SmeltingCoinsCanvasHide},
+     &Inventory::smeltingCoinsCanvas, "Inventory.SmeltingCoinsCanvasShow",
+     "Inventory.SmeltingCoinsCanvasHide"},
     {PanelId::Bars, "smeltingBarsCanvas", "Bar Smelting", "Bars", "Smelt",
-     &Inventory::smeltingBarsCanvas, &Inventory::SmeltingBarsCanvasShow,
-     &Inventory::SmeltingBarsCanvasHide},
+     &Inventory::smeltingBarsCanvas, "Inventory.SmeltingBarsCanvasShow",
+     "Inventory.SmeltingBarsCanvasHide"},
 };
 
 // The three scrap items' automatic-selling toggles (their panels have no sell bar).
 struct ScrapToggle {
   ItemKind kind;
   const char* button;
-  void (Money::*toggle)();
+  const char* toggle;  // command name
 };
 const ScrapToggle kScrapToggles[] = {
-    {ItemKind::ElectricalWires, "wiresAutoButton", &Money::AutoSellWiresButton},
-    {ItemKind::Switches, "switchesAutoButton", &Money::AutoSellSwitchesButton},
-    {ItemKind::ComputerChips, "chipsAutoButton", &Money::AutoSellChipsButton},
+    {ItemKind::ElectricalWires, "wiresAutoButton", "Money.AutoSellWiresButton"},
+    {ItemKind::Switches, "switchesAutoButton", "Money.AutoSellSwitchesButton"},
+    {ItemKind::ComputerChips, "chipsAutoButton", "Money.AutoSellChipsButton"},
 };
 
 // The nine others, in bar-row order.
 struct SellToggle {
   const char* button;
-  void (Money::*toggle)(Button*);
+  const char* toggle;  // command name; the toggle passes itself
 };
 const SellToggle kSellToggles[kBarRowCount] = {
-    {"millberryAutoButton", &Money::AutoSellMillberryButton},
-    {"nuggetsAutoButton", &Money::AutoSellNuggetsButton},
-    {"powderAutoButton", &Money::AutoSellPowderButton},
-    {"copperCoinsAutoButton", &Money::AutoSellCopperCoinsButton},
-    {"silverCoinsAutoButton", &Money::AutoSellSilverCoinsButton},
-    {"goldCoinsAutoButton", &Money::AutoSellGoldCoinsButton},
-    {"copperBarsAutoButton", &Money::AutoSellCopperBarsButton},
-    {"silverBarsAutoButton", &Money::AutoSellSilverBarsButton},
-    {"goldBarsAutoButton", &Money::AutoSellGoldBarsButton},
+    {"millberryAutoButton", "Money.AutoSellMillberryButton"},
+    {"nuggetsAutoButton", "Money.AutoSellNuggetsButton"},
+    {"powderAutoButton", "Money.AutoSellPowderButton"},
+    {"copperCoinsAutoButton", "Money.AutoSellCopperCoinsButton"},
+    {"silverCoinsAutoButton", "Money.AutoSellSilverCoinsButton"},
+    {"goldCoinsAutoButton", "Money.AutoSellGoldCoinsButton"},
+    {"copperBarsAutoButton", "Money.AutoSellCopperBarsButton"},
+    {"silverBarsAutoButton", "Money.AutoSellSilverBarsButton"},
+    {"goldBarsAutoButton", "Money.AutoSellGoldBarsButton"},
 };
 
 // Headless geometry of the anchors: cards are stacked 150 px apart on a 390 px column.
@@ -223,14 +220,14 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
 
   Element& actions = builder.Group(stem + "Actions", &card, "panel-actions");
   Button& run = builder.Btn(c.button, &actions, "btn btn-primary", actionCaption);
-  run.OnClick([&work, cmd = c.command] { (work.*cmd)(); });
+  scene.Bind(run, c.command);
   HoldToRepeat(scene, run);
   if (c.refusalAnchor != nullptr) {
     scene.view.SetSceneRect(run, Rect{20.0f, y + 110.0f, 170.0f});
     work.*c.refusalAnchor = &run;
   }
   Button& toggle = builder.Btn(c.autoButton, &actions, "btn btn-toggle", "Auto");
-  toggle.OnClick([&work, &toggle, cmd = c.toggle] { (work.*cmd)(&toggle); });
+  scene.Bind(toggle, c.toggle);
   scene.controlStates.AddToggle(toggle, work.AutoFlag(c.recipe));
 }
 
@@ -240,8 +237,7 @@ void BuildPanel(Scene& scene, SceneBuilder& builder, const PanelInfo& p) {
   inv.*p.canvas = &canvas;
   const std::string stem = p.name;
   builder.Text(stem + "Title", &canvas, "panel-title", p.title);
-  Button& close = builder.Btn(stem + "CloseButton", &canvas, "btn-close", "Close");
-  close.OnClick([&inv, hide = p.hide] { (inv.*hide)(); });
+  scene.Bind(builder.Btn(stem + "CloseButton", &canvas, "btn-close", "Close"), p.hide);
 
   // Tabs: the three panels take turns in one place, so a phone shows one at a time.
   Element& tabs = builder.Group(stem + "Tabs", &canvas, "production-tabs");
@@ -251,10 +247,8 @@ void BuildPanel(Scene& scene, SceneBuilder& builder, const PanelInfo& p) {
                     target.id == p.id ? "btn btn-small tab tab-current" : "btn btn-small tab",
                     target.tabCaption);
     if (target.id != p.id) {
-      tab.OnClick([&inv, hide = p.hide, show = target.show] {
-        (inv.*hide)();
-        (inv.*show)();
-      });
+      scene.Bind(tab, p.hide);
+      scene.Bind(tab, target.show);
     }
   }
 
@@ -278,7 +272,7 @@ void BuildSellToggles(Scene& scene, SceneBuilder& builder, std::vector<std::stri
       continue;
     }
     Button& toggle = builder.Btn(t.button, slot, "btn btn-toggle btn-wide", "Auto Sell");
-    toggle.OnClick([&money, cmd = t.toggle] { (money.*cmd)(); });
+    scene.Bind(toggle, t.toggle);
     scene.controlStates.AddToggle(toggle, money.*FamilyOf(t.kind).autoSellBool);
   }
   for (BarRow row : kAllBarRows) {
@@ -293,7 +287,7 @@ void BuildSellToggles(Scene& scene, SceneBuilder& builder, std::vector<std::stri
     Element& box = builder.Group(std::string(t.button) + "Box", slot, "column grow sell-auto-box");
     BuildSellBar(builder, scene.progressBars, row, box);
     Button& toggle = builder.Btn(t.button, &box, "btn btn-toggle btn-wide", "Auto Sell");
-    toggle.OnClick([&money, &toggle, cmd = t.toggle] { (money.*cmd)(&toggle); });
+    scene.Bind(toggle, t.toggle);
     scene.controlStates.AddToggle(toggle, money.*FamilyOf(kind).autoSellBool);
   }
 }
@@ -305,9 +299,8 @@ void BuildProduction(Scene& scene, SceneBuilder& builder) {
     BuildPanel(scene, builder, p);
   }
   if (Element* nav = scene.view.Find("navBar")) {
-    Inventory& inv = scene.inventory;
-    Button& open = builder.Btn("processingButton", nav, "btn nav-btn icon icon-copper", "Process");
-    open.OnClick([&inv] { inv.ProcessingCanvasShow(); });
+    scene.Bind(builder.Btn("processingButton", nav, "btn nav-btn icon icon-copper", "Process"),
+               "Inventory.ProcessingCanvasShow");
   }
   std::vector<std::string> missing;
   BuildSellToggles(scene, builder, missing);

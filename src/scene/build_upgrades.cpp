@@ -28,6 +28,14 @@ constexpr std::array<const char*, kUpgradeLineCount> kRowIcons = {
     "icon-chips",       "icon-prestige",
 };
 
+// The purchase command of each row, in catalogue order.
+constexpr const char* kBuyCommands[] = {
+#define SS_BUY_COMMAND_NAME(Stem, BuyStem) "Upgrades.Buy" #BuyStem "Upgrade",
+    SS_UPGRADE_LINES(SS_BUY_COMMAND_NAME)
+#undef SS_BUY_COMMAND_NAME
+};
+static_assert(std::size(kBuyCommands) == kUpgradeLineCount);
+
 std::string Named(std::string_view stem, std::string_view ending) {
   return std::string(stem) + std::string(ending);
 }
@@ -91,7 +99,7 @@ void BuildRow(Scene& scene, SceneBuilder& builder, Element& list, const UpgradeL
                                       &rowGroup, "btn btn-primary btn-small upgrade-buy");
   row.buyButton = &buy;
   row.buyButtonText = &builder.Text(Named(stem, "UpgradeBuyButtonText"), &buy, "btn-label", "Buy!");
-  buy.OnClick([&upgrades, line = info.line] { upgrades.Buy(line); });
+  scene.Bind(buy, kBuyCommands[Index(info.line)]);
   HoldToRepeat(scene, buy);
   scene.controlStates.AddBuyButton(buy, info.line);
 }
@@ -126,8 +134,8 @@ void BuildUpgrades(Scene& scene, SceneBuilder& builder) {
   Canvas& canvas = builder.Panel("upgradesCanvas", nullptr, "panel panel-full upgrades-panel");
   inv.upgradesCanvas = &canvas;
   builder.Text("upgradesCanvasTitle", &canvas, "panel-title", "Upgrades");
-  Button& close = builder.Btn("upgradesCloseButton", &canvas, "btn-close", "Close");
-  close.OnClick([&inv] { inv.UpgradesCanvasHide(); });
+  scene.Bind(builder.Btn("upgradesCloseButton", &canvas, "btn-close", "Close"),
+             "Inventory.UpgradesCanvasHide");
 
   // The scroll bar moves the scroll view beside it: 1 is the top of the list.
   inv.upgradeScrollbar = &builder.Bar("upgradeScrollbar", &canvas);
@@ -139,7 +147,7 @@ void BuildUpgrades(Scene& scene, SceneBuilder& builder) {
 
   if (Element* nav = scene.view.Find("navBar")) {
     Button& open = builder.Btn("upgradesButton", nav, "nav-btn icon icon-upgrade", "Upgrades");
-    open.OnClick([&inv] { inv.UpgradesCanvasShow(); });
+    scene.Bind(open, "Inventory.UpgradesCanvasShow");
   }
 
   BuildPanelLabels(scene, builder);

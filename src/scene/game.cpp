@@ -1,6 +1,8 @@
 #include "scene/game.h"
 
 #include "core/view_json.h"
+#include "persistence/live_state.h"
+#include "scene/controls_doc.h"
 
 namespace ss {
 
@@ -126,6 +128,78 @@ std::string Game::TreeJson() const {
 const std::string& Game::TakeChangesJson() {
   ss::TakeChangesJson(scene_->view, changes_);
   return changes_.str();
+}
+
+void Game::DropChanges() {
+  scene_->view.ClearChanges();
+}
+
+bool Game::WriteElementsJson(JsonWriter& out, const std::vector<std::string>& names,
+                             std::string& error) const {
+  auto write = [&out](const Element& e) {
+    out.Key(e.Name());
+    out.BeginObject();
+    WriteElementProperties(out, e);
+    out.EndObject();
+  };
+  out.BeginObject();
+  if (names.empty()) {
+    scene_->view.ForEach([&](Element& e) { write(e); });
+  }
+  for (const std::string& name : names) {
+    const Element* e = scene_->view.Find(name);
+    if (e == nullptr) {
+      error = "no element named '" + name + "'";
+      return false;
+    }
+    write(*e);
+  }
+  out.EndObject();
+  return true;
+}
+
+PlayerData Game::State() const {
+  return CollectPlayerData(scene_->inventory, scene_->money, scene_->upgrades);
+}
+
+std::string Game::RunCommand(std::string_view command, std::string_view argumentElement) {
+  auto found = scene_->commands.find(command);
+  if (found == scene_->commands.end()) {
+    return "no command '" + std::string(command) + "'";
+  }
+  Element* argument = nullptr;
+  if (!argumentElement.empty()) {
+    argument = scene_->view.Find(argumentElement);
+    if (argument == nullptr) {
+      return "no element named '" + std::string(argumentElement) + "'";
+    }
+  }
+  found->second(argument);
+  return {};
+}
+
+std::string Game::ImportSave(std::span<const uint8_t> bytes, bool loadNow) {
+  return scene_->saveLoad.ImportSave(bytes, loadNow);
+}
+
+void Game::WriteOutcome(std::string_view path, bool stored) {
+  scene_->saveLoad.WriteOutcome(path, stored);
+}
+
+void Game::SaveAndStop() {
+  scene_->saveLoad.SaveAndStop();
+}
+
+void Game::RecordFloatingTexts(std::vector<FloatRecord>* log) {
+  scene_->scrollingScore.spawnLog = log;
+}
+
+void Game::AttachAds(HouseAdService& ads) {
+  ads.Attach(scene_->view, scene_->clock);
+}
+
+std::string Game::UpdateControlsDoc(std::string_view doc) const {
+  return ss::UpdateControlsDoc(doc, *scene_);
 }
 
 }  // namespace ss

@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/house_ad_service.h"
 #include "core/json.h"
 #include "core/platform.h"
+#include "persistence/player_data.h"
 #include "scene/scene.h"
 
 namespace ss {
@@ -41,7 +43,38 @@ class Game {
   // What changed since the last call ("" when nothing did), in a buffer the game reuses: valid
   // until the next call.
   const std::string& TakeChangesJson();
+  // Forgets the element changes of the frame, for a host that draws nothing.
+  void DropChanges();
 
+  // --- What a host reads and runs besides input ---
+  // The game clock of the current frame.
+  const GameClock& clock() const { return scene_->clock; }
+  // Every element as a dump writes it (name, then its properties), or only the named ones; false,
+  // with the reason, when a name is not an element.
+  bool WriteElementsJson(JsonWriter& out, const std::vector<std::string>& names,
+                         std::string& error) const;
+  // The running game as the save record holds it (saveTime is left to the caller).
+  PlayerData State() const;
+  // Runs a command of the scene's table by name, with the named element as its argument (a
+  // toggle's) or none when the name is empty. Returns "" or why it could not run.
+  std::string RunCommand(std::string_view command, std::string_view argumentElement = {});
+  // A save file the player chose: both save files take it and the game loads it now, or, for a
+  // host that restarts the game on it (loadNow false), writes nothing more until then. Returns ""
+  // or the message the game shows (a file that does not read as a save changes nothing).
+  std::string ImportSave(std::span<const uint8_t> bytes, bool loadNow = true);
+  // A host whose storage finishes writes later reports each one's outcome here.
+  void WriteOutcome(std::string_view path, bool stored);
+  // Another copy of the game takes the files over: both are saved one last time, then nothing.
+  void SaveAndStop();
+  // Every floating text spawned from now on is also recorded in `log` (headless hosts).
+  void RecordFloatingTexts(std::vector<FloatRecord>* log);
+  // Puts the house advertisement's overlay into the element tree, on the game clock; before the
+  // first frame, so that the start-up passes find the service ready to initialise.
+  void AttachAds(HouseAdService& ads);
+  // docs/controls.md with its controls tables regenerated from the scene's bindings.
+  std::string UpdateControlsDoc(std::string_view doc) const;
+
+  // The scene itself, for tests and benchmarks that look inside; hosts use the calls above.
   Scene& scene() { return *scene_; }
   const Scene& scene() const { return *scene_; }
 

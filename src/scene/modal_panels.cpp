@@ -106,7 +106,6 @@ void ModalPanels::Collect(ViewBindings& view, const CommandTable& commands, Elem
   backdrop_ = &view.Create("panelBackdrop", ElementKind::Button, nullptr, "backdrop");
   backdrop_->SetAttribute("aria-hidden", "true");
   backdrop_->SetAttribute("tabindex", "-1");
-  backdrop_->OnClick([this] { CloseTop(); });
   Update();
 }
 

@@ -52,10 +52,18 @@ void Scene::Build() {
   }
   SceneBuilder builder(view);
   for (const ScenePart& part : SceneParts()) {
+    buildingPart_ = part.name;
     part.build(*this, builder);
   }
-  // Last, so that every part's panels are found.
+  buildingPart_.clear();
+  // Last, so that every part's panels are found. The backdrop belongs to the whole scene.
   modalPanels.Collect(view, commands, view.Find("mainScreen"), view.Find("navBar"));
+  commands["ModalPanels.CloseTop"] = [&panels = modalPanels](Element*) { panels.CloseTop(); };
+  buildingPart_ = kWholeScenePart;
+  if (Element* backdrop = view.Find("panelBackdrop")) {
+    Bind(*backdrop, "ModalPanels.CloseTop");
+  }
+  buildingPart_.clear();
 }
 
 void Scene::Bind(Button& control, std::string_view command) {
@@ -65,7 +73,7 @@ void Scene::Bind(Button& control, std::string_view command) {
     return;
   }
   control.OnClick([&run = found->second, &control] { run(&control); });
-  bindings.push_back({control.Name(), std::string(command)});
+  bindings.push_back({control.Name(), std::string(command), buildingPart_});
 }
 
 void Scene::Awake() {

@@ -70,6 +70,7 @@ class Scene {
   struct ControlBinding {
     std::string control;
     std::string command;
+    std::string part;  // the scene part that bound it (src/scene/scene_parts.h)
   };
   std::vector<ControlBinding> bindings;
 
@@ -84,6 +85,7 @@ class Scene {
  private:
   void Wire();
   void Build();
+  std::string buildingPart_;
 };
 
 // Makes `opener` open the kind's sell panel and set up its sell-many button (build_market.cpp).

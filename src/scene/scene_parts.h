@@ -28,6 +28,11 @@ class SceneBuilder;
   X(Bonus, "Bonus offers")                               \
   X(Tutorial, "Tutorial")
 
+// The bindings the scene makes itself, after every part (the panels' backdrop), are listed under
+// this name and title.
+inline constexpr const char* kWholeScenePart = "Scene";
+inline constexpr const char* kWholeSceneTitle = "Every panel";
+
 struct ScenePart {
   const char* name;
   const char* title;
