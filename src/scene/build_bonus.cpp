@@ -75,8 +75,8 @@ void BuildSecretPanel(Scene& scene, SceneBuilder& builder) {
                                 "Inventory.SecretUpgradeCanvasHide");
   inv.secretUpgradeCanvas = &panel;
   builder.Text("secretUpgradeCanvasText", &panel, "panel-text",
-               "Ten bonuses claimed! Your coin multiplier is about to rise by one: every coin "
-               "smelt will yield that many more coins.");
+               "Ten bonuses claimed! Your coin multiplier is about to rise by one, so every "
+               "coin smelt yields more coins.");
   Element& actions = builder.Group("secretUpgradeCanvasActions", &panel, "panel-actions");
   Button& raise =
       builder.Btn("secretUpgradeConfirmButton", &actions, "btn btn-primary", "Raise Multiplier");

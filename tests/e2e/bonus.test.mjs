@@ -17,7 +17,7 @@ const web = useSite();
 const shotDir = process.env.SCRAPSMITH_SCREENSHOT_DIR;
 const FIXTURE = path.join(
   path.dirname(fileURLToPath(import.meta.url)),
-  'fixtures/multiplier-2-net-worth-500.dat',
+  'fixtures/bonus-game.dat',
 );
 
 async function shot(page, file) {
@@ -122,6 +122,27 @@ describe('bonus offers and the house advertisement', () => {
       await page.clock.runFor(6000);
       assert.equal(number(await el(page, offer.stock).textContent()), offer.before);
       assert.equal(await el(page, 'bonusScrapButton').isVisible(), false);
+    });
+  });
+
+  test('the tenth claim brings the secret button, which raises the coin multiplier', async () => {
+    await web.withGame({ query: '?seed=7', clock: true }, async (page) => {
+      await loadFixture(page);
+      await openOffer(page);
+      await tap(page, 'bonusScrapWatchButton');
+      await page.clock.runFor(5500);
+      await el(page, 'adCanvas').waitFor({ state: 'hidden' });
+      // The next button due is the secret one.
+      await page.clock.runFor(200_000);
+      await el(page, 'secretUpgradeButton').waitFor({ state: 'visible' });
+      assert.equal(await el(page, 'bonusScrapButton').isVisible(), false);
+      await tap(page, 'secretUpgradeButton');
+      await el(page, 'secretUpgradeCanvas').waitFor({ state: 'visible' });
+      await shot(page, 'phone-secret-upgrade.png');
+      await tap(page, 'secretUpgradeConfirmButton');
+      await el(page, 'secretUpgradeCanvas').waitFor({ state: 'hidden' });
+      assert.equal(await el(page, 'secretUpgradeButton').isVisible(), false);
+      assert.equal(await el(page, 'coinMultiplierText').textContent(), 'x3');
     });
   });
 
