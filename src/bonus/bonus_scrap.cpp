@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "bonus/bonus_offer.h"
 #include "market/money.h"
@@ -128,7 +129,10 @@ void Inventory::SecretUpgradeButton() {
   if (coinMultiplierText != nullptr) {
     if (secretUpgradeLevel >= 2) {
       coinMultiplierText->SetActive(true);
-      coinMultiplierText->SetText("x" + std::to_string(secretUpgradeLevel));
+      // Appended rather than "x" + digits, which g++ 12 at -O2 wrongly warns about (-Wrestrict).
+      std::string text = "x";
+      text += std::to_string(secretUpgradeLevel);
+      coinMultiplierText->SetText(std::move(text));
     } else {
       coinMultiplierText->SetActive(false);
     }
