@@ -142,7 +142,10 @@ describe('bonus offers and the house advertisement', () => {
       await tap(page, 'secretUpgradeConfirmButton');
       await el(page, 'secretUpgradeCanvas').waitFor({ state: 'hidden' });
       assert.equal(await el(page, 'secretUpgradeButton').isVisible(), false);
-      assert.equal(await el(page, 'coinMultiplierText').textContent(), 'x3');
+      // The page learns of changes inside a hidden panel when it shows.
+      await tap(page, 'processingButton');
+      await tap(page, 'processingCanvasCoinsTab');
+      assert.equal(await textOf(page, 'coinMultiplierText'), 'x3');
     });
   });
 
