@@ -26,7 +26,8 @@ class SceneBuilder;
   X(Info, "Help and exit")                               \
   X(Prestige, "Prestige")                                \
   X(Bonus, "Bonus offers")                               \
-  X(Tutorial, "Tutorial")
+  X(Tutorial, "Tutorial")                                \
+  X(Stats, "Statistics")
 
 // The bindings the scene makes itself, after every part (the panels' backdrop), are listed under
 // this name and title.

@@ -114,6 +114,9 @@ void Statistics::Sample() {
   while (rates_.size() > 1 && record.secondsPlayed - rates_[1].seconds >= kRateWindowSeconds) {
     rates_.pop_front();
   }
+  if (statsCanvas != nullptr && statsCanvas->Drawing()) {
+    UpdateStatsText();
+  }
 }
 
 double Statistics::MadePerHour(int recipeIndex) const {

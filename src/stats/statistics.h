@@ -14,6 +14,7 @@
 #include "core/game_services.h"
 #include "core/item_kind.h"
 #include "core/routine_scheduler.h"
+#include "core/view_bindings.h"
 #include "stats/stats_record.h"
 
 namespace ss {
@@ -58,6 +59,27 @@ class Statistics {
   void Write();
   // Why the last file that did not read was set aside, for the statistics panel ("" if none).
   const std::string& Notice() const { return notice_; }
+
+  // --- Elements of the statistics panel (from the scene) ---
+  Canvas* statsCanvas = nullptr;
+  // The net-worth chart: its data are attributes (stats_chart.h) the page draws from.
+  Element* netWorthChart = nullptr;
+  Label* statsNoticeText = nullptr;
+  Label* timePlayedText = nullptr;
+  Label* scrapRunsText = nullptr;
+  Label* tapsText = nullptr;
+  Label* upgradesBoughtText = nullptr;
+  Label* prestigesText = nullptr;
+  Label* bestNetworthText = nullptr;
+  Label* bestCashText = nullptr;
+  std::array<Label*, kItemKindCount> soldTexts{};         // "1,234 sold, $5.6K"
+  std::array<Label*, kStatsRecipeCount> producedTexts{};  // "1,234 used, 567 made"
+
+  // --- The panel (stats_panel.cpp) ---
+  // Shows the panel with fresh figures; while it shows, every sample refreshes it.
+  void StatsCanvasShow();
+  void StatsCanvasHide();
+  void UpdateStatsText();
 
   // --- Life cycle (from the scene) ---
   void OnEnable();  // reads the file

@@ -8,6 +8,8 @@
 // a name works too. Applying a frame makes no garbage of its own beyond the parsed JSON and the
 // values it writes.
 
+import { drawChart } from './chart.js';
+
 const TAGS = { button: 'button' };
 
 export class Renderer {
@@ -117,7 +119,10 @@ export class Renderer {
     if ('active' in element) toggleFlag(node, 'active', element.active);
     if ('shown' in element) toggleFlag(node, 'shown', element.shown);
     if ('vertical' in element) toggleFlag(node, 'vertical', element.vertical);
-    if ('attrs' in element) setAttributes(node, element.attrs);
+    if ('attrs' in element) {
+      setAttributes(node, element.attrs);
+      if (node.classList.contains('line-chart')) drawChart(node);
+    }
     if ('fill' in element) node.style.setProperty('--fill', String(element.fill));
     if ('value' in element) {
       node.style.setProperty('--value', String(element.value));

@@ -1,0 +1,87 @@
+// The statistics part of the scene: the statistics panel with its counts and the net-worth chart,
+// opened from the navigation bar.
+
+#include <array>
+#include <string>
+
+#include "scene/part_helpers.h"
+#include "scene/scene.h"
+#include "scene/scene_parts.h"
+
+namespace ss {
+
+namespace {
+
+// The production rows, in Workarea's recipe order.
+constexpr std::array<const char*, kStatsRecipeCount> kRecipeRows = {
+    "Wires processed", "Switches processed", "Chips processed", "Copper coins", "Silver coins",
+    "Gold coins",      "Copper bars",        "Silver bars",     "Gold bars"};
+constexpr std::array<const char*, kStatsRecipeCount> kRecipeStems = {
+    "processWires",       "processSwitches",  "processChips",
+    "smeltMillberryCoin", "smeltNuggetsCoin", "smeltPowderCoin",
+    "smeltMillberryBar",  "smeltNuggetsBar",  "smeltPowderBar"};
+// Element name stems of the sales rows, in ItemKind order.
+constexpr std::array<const char*, kItemKindCount> kKindStems = {
+    "wires",       "switches",    "chips",     "millberry",  "nuggets",    "powder",
+    "copperCoins", "silverCoins", "goldCoins", "copperBars", "silverBars", "goldBars"};
+
+Label& Row(SceneBuilder& builder, Element& parent, const std::string& valueName,
+           const std::string& caption) {
+  Element& row = builder.Group(valueName + "Row", &parent, "panel-row");
+  builder.Text(valueName + "Name", &row, "text-muted", caption);
+  return builder.Text(valueName, &row, "text stats-value");
+}
+
+}  // namespace
+
+void BuildStats(Scene& scene, SceneBuilder& builder) {
+  Statistics& stats = scene.statistics;
+  Canvas& panel = ClosablePanel(scene, builder, "statsCanvas", "panel panel-stats", "Statistics",
+                                "Statistics.StatsCanvasHide");
+  stats.statsCanvas = &panel;
+  panel.SetDrawing(false);
+  SS_LABEL(stats, statsNoticeText, &panel, "panel-text text-warn");
+  stats.statsNoticeText->SetActive(false);
+
+  builder.Text("netWorthChartTitle", &panel, "panel-subtitle", "Net worth");
+  SS_GROUP(stats, netWorthChart, &panel, "line-chart");
+
+  Element& totals = builder.Group("statsTotals", &panel, "stats-section");
+  stats.timePlayedText = &Row(builder, totals, "timePlayedText", "Time played");
+  stats.scrapRunsText = &Row(builder, totals, "scrapRunsText", "Scrap Runs");
+  stats.tapsText = &Row(builder, totals, "tapsText", "Taps");
+  stats.upgradesBoughtText = &Row(builder, totals, "upgradesBoughtText", "Upgrades bought");
+  stats.prestigesText = &Row(builder, totals, "prestigesText", "Prestiges");
+  stats.bestNetworthText = &Row(builder, totals, "bestNetworthText", "Best net worth");
+  stats.bestCashText = &Row(builder, totals, "bestCashText", "Best cash");
+
+  builder.Text("statsSalesTitle", &panel, "panel-subtitle", "Sales");
+  Element& sales = builder.Group("statsSales", &panel, "stats-section");
+  for (ItemKind kind : kAllItemKinds) {
+    stats.soldTexts[Index(kind)] =
+        &Row(builder, sales, std::string(kKindStems[Index(kind)]) + "SoldText",
+             std::string(DisplayName(kind)));
+  }
+  builder.Text("statsProductionTitle", &panel, "panel-subtitle", "Production");
+  Element& production = builder.Group("statsProduction", &panel, "stats-section");
+  for (int i = 0; i < kStatsRecipeCount; ++i) {
+    stats.producedTexts[i] =
+        &Row(builder, production, std::string(kRecipeStems[i]) + "MadeText", kRecipeRows[i]);
+  }
+
+  if (Element* nav = scene.view.Find("navBar")) {
+    scene.Bind(builder.Btn("statsButton", nav, "nav-btn icon icon-stats", "Stats"),
+               "Statistics.StatsCanvasShow");
+  }
+}
+
+void AddStatsCommands(CommandTable& table, Scene& scene) {
+  Statistics& stats = scene.statistics;
+  SS_COMMAND(table, "Statistics", stats, StatsCanvasShow);
+  SS_COMMAND(table, "Statistics", stats, StatsCanvasHide);
+  SS_COMMAND(table, "Statistics", stats, UpdateStatsText);
+  SS_COMMAND(table, "Statistics", stats, Sample);
+  SS_COMMAND(table, "Statistics", stats, Write);
+}
+
+}  // namespace ss

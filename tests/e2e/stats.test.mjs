@@ -1,0 +1,51 @@
+// The statistics panel in Chromium, on Playwright's fake clock: the net-worth chart grows with each
+// minute of play while the panel shows, and the counts follow the play. With
+// SCRAPSMITH_SCREENSHOT_DIR set (for example to docs/screenshots) the test also saves pictures of
+// the panel on both viewports.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+import { assertTouchTargets, DESKTOP, el, PHONE, textOf, useSite } from './harness.mjs';
+
+const web = useSite();
+const shotDir = process.env.SCRAPSMITH_SCREENSHOT_DIR;
+
+async function tap(page, name) {
+  await el(page, name).click();
+  await page.clock.runFor(100);
+}
+
+const pointCount = async (page) =>
+  (await el(page, 'netWorthChart').getAttribute('data-points'))?.split(' ').filter(Boolean)
+    .length ?? 0;
+
+describe('statistics panel', () => {
+  for (const [label, viewport] of [
+    ['phone', PHONE],
+    ['desktop', DESKTOP],
+  ]) {
+    test(`the chart grows over a few minutes of play (${label})`, async () => {
+      await web.withGame({ query: '?seed=7', clock: true, viewport }, async (page) => {
+        await page.clock.runFor(500);
+        for (let i = 0; i < 3; i++) await tap(page, 'scrapRunButton');
+        await tap(page, 'statsButton');
+        assert.equal(await el(page, 'statsCanvas').getAttribute('data-shown'), null);
+        assert.equal(await textOf(page, 'tapsText'), '3');
+        assert.equal(await pointCount(page), 0, 'no chart before the first minute');
+
+        const counts = [];
+        for (let minute = 1; minute <= 4; minute++) {
+          await page.clock.runFor(60_000);
+          counts.push(await pointCount(page));
+        }
+        assert.deepEqual(counts, [2, 3, 4, 5], 'a point a minute, plus the live one');
+        assert.equal(await page.locator('[data-el="netWorthChart"] polyline').count(), 1);
+        assert.equal(await el(page, 'netWorthChart').getAttribute('role'), 'img');
+        assert.match(await el(page, 'netWorthChart').getAttribute('aria-label'), /^Net worth over/);
+        assert.equal(await textOf(page, 'scrapRunsText'), '4');
+        await assertTouchTargets(page, 'statsCanvas');
+        if (shotDir) await page.screenshot({ path: path.join(shotDir, `${label}-statistics.png`) });
+      });
+    });
+  }
+});
