@@ -1,5 +1,5 @@
 // The statistics part of the scene: the statistics panel with its counts and the net-worth chart,
-// opened from the navigation bar.
+// opened from the top bar.
 
 #include <array>
 #include <string>
@@ -69,9 +69,12 @@ void BuildStats(Scene& scene, SceneBuilder& builder) {
         &Row(builder, production, std::string(kRecipeStems[i]) + "MadeText", kRecipeRows[i]);
   }
 
-  if (Element* nav = scene.view.Find("navBar")) {
-    scene.Bind(builder.Btn("statsButton", nav, "nav-btn icon icon-stats", "Stats"),
-               "Statistics.StatsCanvasShow");
+  // In the top bar, beside the net worth whose history it opens: a phone's navigation bar has no
+  // room for a seventh button without cutting the captions short.
+  if (Element* top = scene.view.Find("topBar")) {
+    Button& open = builder.Btn("statsButton", top, "icon-btn icon icon-stats top-stats-btn", "");
+    open.SetAttribute("aria-label", "Statistics");
+    scene.Bind(open, "Statistics.StatsCanvasShow");
   }
 }
 
