@@ -240,6 +240,7 @@ void ViewBindings::Renew(Element& element, const Element& source) {
   element.kind_ = source.kind_;
   element.style_ = source.style_;
   element.text_ = source.text_;
+  element.attributes_ = source.attributes_;
   element.color_ = source.color_;
   element.active_ = source.active_;
   element.drawing_ = source.drawing_;

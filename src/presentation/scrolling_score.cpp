@@ -19,6 +19,8 @@ Element* ScrollingScore::Spawn(Element* templ, Element* anchor, float shift, std
   if (Element* label = copy.FirstLabelInChildren()) {
     label->SetText(std::move(text));
   }
+  // What the text is about, for the spoken announcement ("+7 Electrical Wires").
+  copy.SetAttribute("item", anchor->Attribute("item"));
   return &copy;
 }
 

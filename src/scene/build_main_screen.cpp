@@ -68,6 +68,7 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
     Element& anchor =
         builder.Group(r.anchor, &open, "stock-amount-box", Rect{160.0f, y, kStockAnchorWidth});
     inv.*r.anchorField = &anchor;
+    anchor.SetAttribute("item", r.displayName);
     inv.*r.amount = &builder.Text(r.amountName, &anchor, "stock-amount");
     inv.*r.suffix = &builder.Text(r.suffixName, &anchor, "stock-suffix");
     y += 56.0f;
@@ -79,6 +80,8 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
   score.valueText =
       &builder.FloatTemplate("valueText", nullptr, "float float-gain", kFloatClipSeconds);
   score.tapText = &builder.FloatTemplate("tapText", nullptr, "float float-tap", kFloatClipSeconds);
+  // Fast taps: about eight tap texts show at once, older ones fade out sooner.
+  score.tapText->SetAttribute("crowd", "8");
   score.noCashText = &builder.FloatTemplate("noCashText", nullptr, "float float-message", 1.5f);
 }
 

@@ -206,12 +206,20 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
   Element& anchor = builder.Group(c.gainAnchorName, &out, "recipe-stock grow",
                                   Rect{70.0f, y + 50.0f, kAnchorWidth});
   work.*c.gainAnchor = &anchor;
+  anchor.SetAttribute("item", DisplayName(c.output));
   inv.*c.stockLabel = &builder.Text(c.stockName, &anchor, "recipe-amount");
   inv.*c.endingLabel = &builder.Text(c.endingName, &anchor, "recipe-suffix");
   if (c.secondaryAnchor != nullptr) {
     // The other metal this recipe makes floats its gain from here.
     work.*c.secondaryAnchor =
         &builder.Group(c.secondaryName, &out, "anchor", Rect{200.0f, y + 50.0f, 60.0f});
+    // The second output of the recipe.
+    const RecipeData& data = RecipeOf(c.recipe);
+    for (const ItemFamily& f : ItemFamilies()) {
+      if (data.outputCount > 1 && f.stock == data.outputs[1].stock) {
+        (work.*c.secondaryAnchor)->SetAttribute("item", DisplayName(f.kind));
+      }
+    }
   }
   Button& opener = builder.Btn(c.sellOpener, &out, "btn btn-secondary btn-small", "Sell");
   BindSellPanelOpener(scene, opener, c.output);

@@ -64,6 +64,7 @@ void Scene::Build() {
     Bind(*backdrop, "ModalPanels.CloseTop");
   }
   buildingPart_.clear();
+  announcer.Build(view, scrollingScore.valueText, scrollingScore.noCashText, money.balanceText);
 }
 
 void Scene::Bind(Button& control, std::string_view command) {
@@ -106,6 +107,7 @@ void Scene::Tick() {
 void Scene::AfterFrame() {
   modalPanels.Update();
   controlStates.Update(upgrades, money);
+  announcer.Update(view, clock.Now());
 }
 
 void Scene::OnFocus(bool hasFocus) {

@@ -17,6 +17,7 @@
 #include "presentation/scrolling_score.h"
 #include "production/progress_bars.h"
 #include "production/workarea.h"
+#include "scene/announcer.h"
 #include "scene/command_table.h"
 #include "scene/control_states.h"
 #include "scene/modal_panels.h"
@@ -76,6 +77,7 @@ class Scene {
 
   ModalPanels modalPanels;
   ControlStates controlStates;
+  Announcer announcer;
 
   // Binds a registered command to the control's click; the command receives the control itself
   // (the toggles' argument). An unknown command is a scene error: it is logged and nothing is

@@ -188,7 +188,10 @@ export class Renderer {
     if ('text' in copy) {
       setRichText(node.querySelector('[data-kind="label"]') ?? node, copy.text);
     }
-    this.parentNode(copy.parent).append(node);
+    const parent = this.parentNode(copy.parent);
+    parent.append(node);
+    keepInside(node, parent.closest('[data-kind="scrollview"], .panel') ?? this.root);
+    retireCrowd(parent, template);
   }
 
   destroy(key) {
@@ -219,6 +222,28 @@ function setAttributes(node, attrs) {
   for (const [key, value] of Object.entries(attrs)) node.setAttribute(domName(key), value);
   if (names.length) node.dataset.attrs = names.join(' ');
   else delete node.dataset.attrs;
+}
+
+// Moves a floating copy sideways so that the area it shows in (its list, panel or the game) does
+// not cut it off.
+function keepInside(node, area) {
+  const box = node.getBoundingClientRect();
+  const room = area.getBoundingClientRect();
+  const margin = 4;
+  let shift = 0;
+  if (box.right > room.right - margin) shift = room.right - margin - box.right;
+  if (box.left + shift < room.left + margin) shift = room.left + margin - box.left;
+  if (shift) node.style.left = `${parseFloat(node.style.left || '0') + shift}px`;
+}
+
+// A template with the core's attribute "crowd" = N shows at most N of its copies in one place: the
+// oldest beyond that fade out at once (the core still removes them at the end of their life).
+function retireCrowd(parent, template) {
+  const limit = Number(template.dataset.crowd);
+  if (!(limit > 0)) return;
+  const name = CSS.escape(template.dataset.el);
+  const live = parent.querySelectorAll(`:scope > [data-copy-of="${name}"]:not(.floating-retired)`);
+  for (let i = 0; i < live.length - limit; i++) live[i].classList.add('floating-retired');
 }
 
 // Element flags default to true; only a false one is written, as data-<flag>="false".
