@@ -230,10 +230,13 @@ function keepInside(node, area) {
   const box = node.getBoundingClientRect();
   const room = area.getBoundingClientRect();
   const margin = 4;
+  // An area too small to hold the text (or not laid out) cannot help.
+  if (room.width < box.width + 2 * margin) return;
   let shift = 0;
   if (box.right > room.right - margin) shift = room.right - margin - box.right;
   if (box.left + shift < room.left + margin) shift = room.left + margin - box.left;
-  if (shift) node.style.left = `${parseFloat(node.style.left || '0') + shift}px`;
+  // A margin, so the place the core gave stays as it is.
+  if (shift) node.style.marginLeft = `${shift}px`;
 }
 
 // A template with the core's attribute "crowd" = N shows at most N of its copies in one place: the
