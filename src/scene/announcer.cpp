@@ -61,10 +61,10 @@ void Announcer::Update(const ViewBindings& view, float now) {
     lastSerial_ = serial;
     const Element* label = c.copy->FirstLabelInChildren();
     const std::string text = label != nullptr ? label->Text() : std::string();
-    if (gain_ != nullptr && c.templ == gain_->Name()) {
+    if (gain_ != nullptr && c.templ == gain_) {
       const std::string_view item = c.copy->Attribute("item");
       Add(item.empty() ? text : text + " " + std::string(item));
-    } else if (refusal_ != nullptr && c.templ == refusal_->Name()) {
+    } else if (refusal_ != nullptr && c.templ == refusal_) {
       Add(text);
     }
   }

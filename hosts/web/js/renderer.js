@@ -191,7 +191,7 @@ export class Renderer {
     const parent = this.parentNode(copy.parent);
     parent.append(node);
     keepInside(node, parent.closest('[data-kind="scrollview"], .panel') ?? this.root);
-    retireCrowd(parent, template);
+    retireCrowd(parent, template, node.dataset.copyOf);
   }
 
   destroy(key) {
@@ -241,11 +241,11 @@ function keepInside(node, area) {
 
 // A template with the core's attribute "crowd" = N shows at most N of its copies in one place: the
 // oldest beyond that fade out at once (the core still removes them at the end of their life).
-function retireCrowd(parent, template) {
+function retireCrowd(parent, template, copyOf) {
   const limit = Number(template.dataset.crowd);
   if (!(limit > 0)) return;
-  const name = CSS.escape(template.dataset.el);
-  const live = parent.querySelectorAll(`:scope > [data-copy-of="${name}"]:not(.floating-retired)`);
+  const key = CSS.escape(copyOf);
+  const live = parent.querySelectorAll(`:scope > [data-copy-of="${key}"]:not(.floating-retired)`);
   for (let i = 0; i < live.length - limit; i++) live[i].classList.add('floating-retired');
 }
 
