@@ -1,0 +1,257 @@
+// The sim killed with SIGKILL while it saves: at random moments, and just before and just after
+// each write, fsync and rename of one save. After every kill both files read, each holds a save
+// that completed, and the game started again on the folder is exactly the last completed save.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/json.h"
+#include "persistence/nrbf_reader.h"
+#include "persistence/player_data_json.h"
+
+namespace ss {
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifdef SCRAPSMITH_KILL_SHIM_PATH
+
+constexpr const char* kFiles[] = {"scrapSave.dat", "scrapBackupSave.dat"};
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The same FNV-1a as the shim.
+uint64_t Hash(const std::vector<uint8_t>& bytes) {
+  uint64_t hash = 14695981039346656037ull;
+  for (uint8_t b : bytes) {
+    hash = (hash ^ b) * 1099511628211ull;
+  }
+  return hash;
+}
+
+// What the shim's log says of the saves so far: per file, the last save that completed and the
+// one caught between its temporary file and its rename; and the order of the files' completions.
+struct SaveLog {
+  std::map<std::string, uint64_t> done;
+  std::map<std::string, uint64_t> pending;
+  std::vector<std::string> completions;  // file names in the order their saves completed
+
+  static SaveLog Read(const fs::path& path) {
+    SaveLog log;
+    std::ifstream in(path);
+    std::string kind, name;
+    while (in >> kind >> name) {
+      if (kind == "B") {
+        uint64_t hash = 0;
+        in >> hash;
+        log.pending[name] = hash;
+      } else if (kind == "D") {
+        log.done[name] = log.pending[name];
+        log.pending.erase(name);
+        log.completions.push_back(name);
+      }
+    }
+    return log;
+  }
+};
+
+class CrashTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("scrapsmith-crash-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path Data() const { return dir_ / "data"; }
+  fs::path LogPath() const { return dir_ / "saves.log"; }
+
+  // Starts the sim on the data folder with the script, under the shim; killAt as the shim reads
+  // it ("" for none). Each run's local clock starts a day after the last one's.
+  pid_t Spawn(const std::string& script, const std::string& killAt, bool keepOutput = false) {
+    const fs::path scriptPath = dir_ / "script.txt";
+    std::ofstream(scriptPath) << script;
+    const std::string day = DateTime::FromCivil(2026, 1, 1, 12, 0, 0, DateTimeKind::Local)
+                                ->AddSeconds(86400.0 * runs_)
+                                ->ToString();
+    ++runs_;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::setenv("LD_PRELOAD", SCRAPSMITH_KILL_SHIM_PATH, 1);
+      ::setenv("SCRAPSMITH_SAVE_LOG", LogPath().c_str(), 1);
+      if (!killAt.empty()) {
+        ::setenv("SCRAPSMITH_KILL_AT", killAt.c_str(), 1);
+      }
+      const std::string out = (dir_ / "out.txt").string();
+      if (!std::freopen(keepOutput ? out.c_str() : "/dev/null", "w", stdout)) {
+        ::_exit(127);
+      }
+      std::freopen("/dev/null", "w", stderr);
+      ::execl(SCRAPSMITH_SIM_PATH, SCRAPSMITH_SIM_PATH, "--data-dir", Data().c_str(), "--seed",
+              std::to_string(runs_).c_str(), "--local-time", day.c_str(), scriptPath.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    return pid;
+  }
+
+  // Both files read, each holds a completed save, and a game started on the folder loads exactly
+  // the save that completed last.
+  void ExpectLastCompletedSave(const std::string& context) {
+    SCOPED_TRACE(context);
+    const SaveLog log = SaveLog::Read(LogPath());
+    std::map<std::string, PlayerData> records;
+    std::string last = log.completions.empty() ? "" : log.completions.back();
+    for (const char* name : kFiles) {
+      if (!fs::exists(Data() / name)) {
+        EXPECT_EQ(log.done.count(name), 0u) << name << " completed but is gone";
+        continue;
+      }
+      const std::vector<uint8_t> bytes = ReadBytes(Data() / name);
+      const ReadResult read = ReadPlayerData(bytes);
+      ASSERT_TRUE(read.ok()) << name << ": " << read.error.ToString();
+      records[name] = *read.data;
+      const uint64_t hash = Hash(bytes);
+      const auto done = log.done.find(name);
+      const auto pending = log.pending.find(name);
+      const bool isDone = done != log.done.end() && done->second == hash;
+      const bool isPending = pending != log.pending.end() && pending->second == hash;
+      EXPECT_TRUE(isDone || isPending) << name << " holds a save that never completed";
+      if (isPending && !isDone) {
+        // Renamed just before the kill, so it is the last save to have completed.
+        last = name;
+        ++renamedUnlogged_;
+      }
+    }
+    for (const auto& [name, hash] : log.pending) {
+      (void)hash;
+      ++caughtMidSave_;
+    }
+    if (last.empty()) {
+      return;  // killed before the first save completed: a new game starts
+    }
+    ASSERT_EQ(records.count(last), 1u);
+
+    // The sim started again: its dump before the first frame shows the record as loaded.
+    const pid_t pid = Spawn("dump\n", "", true);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream out(dir_ / "out.txt");
+    std::string line;
+    ASSERT_TRUE(std::getline(out, line));
+    const JsonParseResult dump = ParseJson(line);
+    ASSERT_TRUE(dump.value.has_value()) << dump.error;
+    const JsonValue* state = dump.value->Find("state");
+    ASSERT_NE(state, nullptr);
+    PlayerDataJsonResult loaded = PlayerDataFromJson(*state);
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    loaded.data->saveTime = records[last].saveTime;
+    EXPECT_TRUE(IdenticalPlayerData(*loaded.data, records[last]))
+        << "the restart is not the last completed save (" << last << ")";
+  }
+
+  fs::path dir_;
+  int runs_ = 0;
+  int caughtMidSave_ = 0;
+  int renamedUnlogged_ = 0;
+};
+
+// Play that saves all the time: focus lost and regained (a save of the main file each time), with
+// a minute of play now and then (an autosave of both files and a Scrap Run that changes the stock).
+std::string BusyScript(int rounds) {
+  std::string script;
+  for (int i = 0; i < rounds; ++i) {
+    script += i % 8 == 0 ? "wait 61\n" : "";
+    script += "press scrapRunButton\nfocus off\nframes 1\nfocus on\nframes 1\n";
+  }
+  return script;
+}
+
+TEST_F(CrashTest, KilledAtRandomMomentsWhileSavingTheFilesAlwaysHoldTheLastCompletedSave) {
+  constexpr int kKills = 120;
+  std::mt19937 random(20261224);
+  std::uniform_int_distribution<int> delayMicros(0, 120000);
+  const std::string script = BusyScript(400);
+  int kills = 0;
+  int finished = 0;
+  while (kills < kKills) {
+    const pid_t pid = Spawn(script, "");
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+      ++kills;
+    } else {
+      ++finished;  // done before the kill came
+    }
+    ExpectLastCompletedSave("kill " + std::to_string(kills));
+    if (HasFatalFailure()) {
+      return;
+    }
+  }
+  std::cout << kills << " kills (" << finished << " runs ended first); " << caughtMidSave_
+            << " caught between a complete temporary file and its rename, " << renamedUnlogged_
+            << " just after a rename\n";
+}
+
+TEST_F(CrashTest, KilledAtEachCallOfOneSaveTheFilesHoldTheOldOrTheNewSave) {
+  // Saves 1 and 2 are the start-up autosave; 3 (main) and 4 (backup) are the one a minute in.
+  // Each save makes one write, two fsyncs (the file, then the folder) and one rename.
+  const std::string script = "wait 61\nwait 61\n";
+  for (int save : {3, 4}) {
+    const std::vector<std::string> calls = {
+        "write:" + std::to_string(save), "fsync:" + std::to_string(2 * save - 1),
+        "rename:" + std::to_string(save), "fsync:" + std::to_string(2 * save)};
+    for (const std::string& call : calls) {
+      for (const char* when : {"before", "after"}) {
+        const std::string at = call + ":" + when;
+        fs::remove_all(Data());
+        fs::create_directories(Data());
+        fs::remove(LogPath());
+        const pid_t pid = Spawn(script, at);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << at << " never came";
+        // Before its rename the save is not there yet; from the rename on it is.
+        const SaveLog log = SaveLog::Read(LogPath());
+        const bool renamed = call.rfind("fsync:" + std::to_string(2 * save), 0) == 0 ||
+                             (call.rfind("rename", 0) == 0 && std::string(when) == "after");
+        EXPECT_EQ(log.completions.size(), static_cast<size_t>(renamed ? save : save - 1)) << at;
+        ExpectLastCompletedSave(at);
+      }
+    }
+  }
+}
+
+#else
+
+TEST(CrashTest, NeedsTheKillShim) {
+  GTEST_SKIP() << "a sanitizer build keeps its own write, fsync and rename in the executable";
+}
+
+#endif
+
+}  // namespace
+}  // namespace ss
