@@ -47,21 +47,33 @@ uint64_t Hash(const std::vector<uint8_t>& bytes) {
 }
 
 // What the shim's log says of the saves so far: per file, the last save that completed and the
-// one caught between its temporary file and its rename; and the order of the files' completions.
+// one caught between its temporary file and its rename (maybe from a run killed long ago), each
+// with its place in the log, so the save that completed last can be told.
 struct SaveLog {
-  std::map<std::string, uint64_t> done;
-  std::map<std::string, uint64_t> pending;
+  struct Save {
+    uint64_t hash = 0;
+    int place = -1;
+  };
+  std::map<std::string, Save> done;
+  std::map<std::string, Save> pending;
+  int places = 0;
   std::vector<std::string> completions;  // file names in the order their saves completed
+  bool endsInsideASave = false;          // the last line is not the end of a save
 
   static SaveLog Read(const fs::path& path) {
     SaveLog log;
     std::ifstream in(path);
     std::string kind, name;
-    while (in >> kind >> name) {
+    while (in >> kind) {
+      log.endsInsideASave = kind != "Y";
+      if (kind == "Y") {
+        continue;
+      }
+      in >> name;
       if (kind == "B") {
         uint64_t hash = 0;
         in >> hash;
-        log.pending[name] = hash;
+        log.pending[name] = {hash, log.places++};
       } else if (kind == "D") {
         log.done[name] = log.pending[name];
         log.pending.erase(name);
@@ -121,7 +133,8 @@ class CrashTest : public ::testing::Test {
     SCOPED_TRACE(context);
     const SaveLog log = SaveLog::Read(LogPath());
     std::map<std::string, PlayerData> records;
-    std::string last = log.completions.empty() ? "" : log.completions.back();
+    std::string last;
+    int lastPlace = -1;
     for (const char* name : kFiles) {
       if (!fs::exists(Data() / name)) {
         EXPECT_EQ(log.done.count(name), 0u) << name << " completed but is gone";
@@ -134,18 +147,30 @@ class CrashTest : public ::testing::Test {
       const uint64_t hash = Hash(bytes);
       const auto done = log.done.find(name);
       const auto pending = log.pending.find(name);
-      const bool isDone = done != log.done.end() && done->second == hash;
-      const bool isPending = pending != log.pending.end() && pending->second == hash;
+      const bool isDone = done != log.done.end() && done->second.hash == hash;
+      // Renamed just before a kill, before the shim could log it done.
+      const bool isPending = pending != log.pending.end() && pending->second.hash == hash;
       EXPECT_TRUE(isDone || isPending) << name << " holds a save that never completed";
-      if (isPending && !isDone) {
-        // Renamed just before the kill, so it is the last save to have completed.
+      const int place = isPending ? pending->second.place : isDone ? done->second.place : -1;
+      if (place > lastPlace) {
+        lastPlace = place;
         last = name;
-        ++renamedUnlogged_;
       }
     }
-    for (const auto& [name, hash] : log.pending) {
-      (void)hash;
-      ++caughtMidSave_;
+    // A temporary file left behind: killed while writing or flushing it; the log ending on a
+    // rename: killed between it and the folder's flush.
+    bool tempLeft = false;
+    for (const char* name : kFiles) {
+      tempLeft = tempLeft || fs::exists(Data() / (std::string(name) + ".tmp"));
+    }
+    lastKillInsideASave_ = tempLeft || log.endsInsideASave;
+    // The kill's own save, if it was caught between its temporary file and its rename.
+    for (const auto& [name, save] : log.pending) {
+      if (save.place == log.places - 1) {
+        ++(records.count(name) != 0 && Hash(ReadBytes(Data() / name)) == save.hash
+               ? renamedUnlogged_
+               : caughtMidSave_);
+      }
     }
     if (last.empty()) {
       return;  // killed before the first save completed: a new game starts
@@ -167,14 +192,30 @@ class CrashTest : public ::testing::Test {
     PlayerDataJsonResult loaded = PlayerDataFromJson(*state);
     ASSERT_TRUE(loaded.ok()) << loaded.error;
     loaded.data->saveTime = records[last].saveTime;
+    std::string differences;
+    for (const PlayerDataField& field : PlayerDataFields()) {
+      JsonWriter a, b;
+      WritePlayerDataFieldJson(a, field, *loaded.data);
+      WritePlayerDataFieldJson(b, field, records[last]);
+      if (a.str() != b.str()) {
+        differences +=
+            " " + std::string(field.name) + ": " + a.str() + " loaded, " + b.str() + " saved;";
+      }
+    }
+    std::string times;
+    for (const auto& [name, record] : records) {
+      times += " " + name + " saved " + record.saveTime.ToString() + ";";
+    }
     EXPECT_TRUE(IdenticalPlayerData(*loaded.data, records[last]))
-        << "the restart is not the last completed save (" << last << ")";
+        << "the restart is not the last completed save (" << last << "):" << differences << times
+        << " log ends " << (log.completions.empty() ? "" : log.completions.back());
   }
 
   fs::path dir_;
   int runs_ = 0;
   int caughtMidSave_ = 0;
   int renamedUnlogged_ = 0;
+  bool lastKillInsideASave_ = false;
 };
 
 // Play that saves all the time: focus lost and regained (a save of the main file each time), with
@@ -182,20 +223,35 @@ class CrashTest : public ::testing::Test {
 std::string BusyScript(int rounds) {
   std::string script;
   for (int i = 0; i < rounds; ++i) {
-    script += i % 8 == 0 ? "wait 61\n" : "";
+    script += i % 40 == 0 ? "wait 61\n" : "";
     script += "press scrapRunButton\nfocus off\nframes 1\nfocus on\nframes 1\n";
   }
   return script;
 }
 
 TEST_F(CrashTest, KilledAtRandomMomentsWhileSavingTheFilesAlwaysHoldTheLastCompletedSave) {
-  constexpr int kKills = 120;
+  // Until at least this many kills came inside a save (from creating the temporary file to the
+  // folder's flush after the rename).
+  constexpr int kKillsInsideASave = 100;
+  constexpr int kMaxKills = 400;
   std::mt19937 random(20261224);
-  std::uniform_int_distribution<int> delayMicros(0, 120000);
+  // From 20 ms on, past the start-up of the sim (some 15 ms), so that most kills fall in play.
+  std::uniform_int_distribution<int> delayMicros(20000, 120000);
   const std::string script = BusyScript(400);
+  // A played game first: of two records of a game not yet played the load takes the backup, which
+  // would make "the last completed save" a matter of taste.
+  {
+    const pid_t pid = Spawn("wait 61\nwait 61\n", "");
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const ReadResult seeded = ReadPlayerData(ReadBytes(Data() / kFiles[0]));
+    ASSERT_TRUE(seeded.ok() && seeded.data->electricalWires > 0);
+  }
   int kills = 0;
+  int insideASave = 0;
   int finished = 0;
-  while (kills < kKills) {
+  while (insideASave < kKillsInsideASave && kills < kMaxKills) {
     const pid_t pid = Spawn(script, "");
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(pid, SIGKILL);
@@ -210,8 +266,11 @@ TEST_F(CrashTest, KilledAtRandomMomentsWhileSavingTheFilesAlwaysHoldTheLastCompl
     if (HasFatalFailure()) {
       return;
     }
+    insideASave += lastKillInsideASave_ ? 1 : 0;
   }
-  std::cout << kills << " kills (" << finished << " runs ended first); " << caughtMidSave_
+  EXPECT_GE(insideASave, kKillsInsideASave);
+  std::cout << kills << " kills (" << finished << " runs ended first), " << insideASave
+            << " inside a save; " << caughtMidSave_
             << " caught between a complete temporary file and its rename, " << renamedUnlogged_
             << " just after a rename\n";
 }

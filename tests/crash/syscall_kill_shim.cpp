@@ -2,7 +2,8 @@
 // save makes (write to a regular file, fsync, rename), kills the process with SIGKILL just before
 // or just after the Nth call of one kind when SCRAPSMITH_KILL_AT says so ("fsync:3:after"), and
 // logs every rename to SCRAPSMITH_SAVE_LOG: "B <name> <hash>" before it (the hash of the complete
-// temporary file) and "D <name>" once it is done, so the test knows which saves completed.
+// temporary file) and "D <name>" once it is done, so the test knows which saves completed, and
+// "Y" when the folder's fsync that ends a save is done.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -120,6 +121,10 @@ extern "C" int fsync(int fd) {
   ++shim.counts[kFsync];
   shim.Step(kFsync, false);
   const int result = shim.fsync(fd);
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    shim.Log("Y\n");
+  }
   shim.Step(kFsync, true);
   return result;
 }
