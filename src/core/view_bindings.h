@@ -125,6 +125,10 @@ class Element {
   // Templates: the length of the first animation clip, which is a copy's life time.
   float ClipLength() const { return clipLength_; }
 
+  // The element this one sits over (a tutorial highlight over its control), or nullptr. The web
+  // host keeps it over its target on resize and scroll.
+  Element* Target() const { return target_; }
+
   // The host-independent rectangle the scene gave this element (the headless host's geometry).
   const Rect& SceneRect() const { return sceneRect_; }
 
@@ -153,6 +157,7 @@ class Element {
   float value_ = 0.0f;
   float clipLength_ = 0.0f;
   Rect sceneRect_{};
+  Element* target_ = nullptr;
   std::vector<Command> clicks_;
   std::vector<std::pair<PointerEvent, Command>> pointerCommands_;
   uint32_t changed_ = 0;
@@ -194,6 +199,7 @@ class ViewBindings {
   Element& Create(std::string name, ElementKind kind, Element* parent, std::string style = {});
   void SetSceneRect(Element& element, Rect rect) { element.sceneRect_ = rect; }
   void SetClipLength(Element& templ, float seconds) { templ.clipLength_ = seconds; }
+  void SetTarget(Element& element, Element* target) { element.target_ = target; }
 
   Element* Find(std::string_view name) const;
   const std::vector<Element*>& Roots() const { return roots_; }

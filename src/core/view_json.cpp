@@ -78,6 +78,10 @@ std::string TreeJson(const ViewBindings& view) {
     }
     out.Key("style");
     out.String(e.Style());
+    if (e.Target() != nullptr) {
+      out.Key("target");
+      out.String(e.Target()->Name());
+    }
     WriteElementProperties(out, e);
     out.EndObject();
   });

@@ -67,6 +67,7 @@ void Inventory::Start() {
   DrawYields();
   // The tutorial panel starts hidden; the tutorial, when due, shows it again.
   TutorialCanvasHide();
+  TutorialStart();
   SetAllNewImageSteps();
   SetAllImages();
   StartSetClubRankImage();

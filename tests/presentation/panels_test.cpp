@@ -111,10 +111,11 @@ TEST(Panels, StartUpHidesEveryPanelButTheOfflineLogin) {
     if (panel == nullptr) {
       continue;
     }
-    // The load decides about the login panel; the tutorial panel is hidden too, and only the
-    // tutorial shows it again when it is due.
-    const bool leftAlone = std::string(c.stem) == "OfflineEarningsLoginCanvas";
-    EXPECT_EQ(Showing(*panel, c.kind), leftAlone);
+    // The load decides about the login panel; the tutorial panel is hidden too, and the tutorial
+    // shows it again at once for this new player.
+    const bool shown = std::string(c.stem) == "OfflineEarningsLoginCanvas" ||
+                       std::string(c.stem) == "TutorialCanvas";
+    EXPECT_EQ(Showing(*panel, c.kind), shown);
   }
   EXPECT_FALSE(t.inventory().exitCanvasBool);
 }

@@ -1,0 +1,189 @@
+// The tutorial: start-up, each step pressing the real control under its highlight, the step-3
+// sale count, and the completion flag that keeps a finished tutorial hidden after a restart.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "persistence/nrbf_reader.h"
+#include "support/test_scene.h"
+
+namespace ss {
+namespace {
+
+using testing::TestScene;
+
+std::vector<int> ShownHighlights(Inventory& inv) {
+  std::vector<int> shown;
+  const Element* highlights[] = {
+      inv.step1Transform, inv.step2Transform,  inv.step3Transform,  inv.step4Transform,
+      inv.step5Transform, inv.step6Transform,  inv.step7Transform,  inv.step8Transform,
+      inv.step9Transform, inv.step10Transform, inv.step11Transform,
+  };
+  for (int i = 0; i < 11; ++i) {
+    if (highlights[i] != nullptr && highlights[i]->ActiveSelf()) {
+      shown.push_back(i + 1);
+    }
+  }
+  return shown;
+}
+
+bool OverlayShowing(Inventory& inv) {
+  return inv.tutorialCanvas->ActiveSelf();
+}
+
+TEST(Tutorial, ANewPlayerSeesTheOverlayWithTheFirstHighlightOnly) {
+  TestScene t;
+  t.RunFrames(1);
+  EXPECT_TRUE(OverlayShowing(t.inventory()));
+  EXPECT_EQ(ShownHighlights(t.inventory()), std::vector<int>{1});
+}
+
+TEST(Tutorial, AFinishedTutorialShowsNothingAfterARestart) {
+  TestScene t;
+  t.RunFrames(1);
+  t.inventory().Step11();
+  // A main file of a game worth nothing gives way to the backup at the load; a finished tutorial
+  // has sold something.
+  t.money().networth = 3;
+  t.Restart();
+  t.RunFrames(1);
+  EXPECT_TRUE(t.inventory().tutorialCompleted);
+  EXPECT_FALSE(OverlayShowing(t.inventory()));
+  EXPECT_EQ(ShownHighlights(t.inventory()), std::vector<int>{});
+}
+
+TEST(Tutorial, AnUnfinishedTutorialStartsAgainFromStepOne) {
+  TestScene t;
+  t.RunFrames(1);
+  t.inventory().electricalWires = 10;
+  t.inventory().Step1();
+  t.inventory().Step2();
+  ASSERT_EQ(ShownHighlights(t.inventory()), std::vector<int>{3});
+  t.Restart();
+  t.RunFrames(1);
+  EXPECT_TRUE(OverlayShowing(t.inventory()));
+  EXPECT_EQ(ShownHighlights(t.inventory()), std::vector<int>{1});
+}
+
+TEST(Tutorial, StepOnePressesTheScrapRunAndWaitsForFiveWires) {
+  TestScene t;
+  t.RunFrames(1);
+  Inventory& inv = t.inventory();
+  inv.electricalWires = 4;
+  const float countdown = inv.cooldown;
+  inv.Step1();
+  EXPECT_LT(inv.cooldown, countdown) << "the Scrap Run was tapped";
+  EXPECT_EQ(t.FloatingTexts().size(), 1u) << "with its tap text";
+  EXPECT_EQ(ShownHighlights(inv), std::vector<int>{1});
+
+  inv.electricalWires = 5;
+  inv.Step1();
+  EXPECT_EQ(ShownHighlights(inv), std::vector<int>{2});
+}
+
+TEST(Tutorial, StepThreeCountsThreeSalesDownAndAFourthDoesNothing) {
+  TestScene t;
+  t.RunFrames(1);
+  Inventory& inv = t.inventory();
+  inv.electricalWires = 10;
+  inv.Step1();
+  inv.Step2();
+  EXPECT_TRUE(inv.sellWiresCanvas->Drawing()) << "step 2 opened the wires sale panel";
+  EXPECT_EQ(inv.step3InfoText->Text(), "Tap the \"Sell\" button \n3 times");
+
+  const char* after[] = {"Tap the \"Sell\" button \n2 times", "Tap the \"Sell\" button \n1 time",
+                         "Tap the \"Sell\" button \n0 times"};
+  for (int sale = 0; sale < 3; ++sale) {
+    SCOPED_TRACE(sale);
+    EXPECT_EQ(ShownHighlights(inv), std::vector<int>{3});
+    inv.Step3();
+    EXPECT_EQ(inv.electricalWires, 9 - sale);
+    EXPECT_EQ(inv.step3InfoText->Text(), after[sale]);
+  }
+  EXPECT_EQ(ShownHighlights(inv), std::vector<int>{4});
+  EXPECT_FALSE(inv.sellWiresCanvas->Drawing());
+
+  const double balance = t.money().balance;
+  inv.Step3();
+  EXPECT_EQ(inv.electricalWires, 7);
+  EXPECT_EQ(t.money().balance, balance);
+  EXPECT_EQ(inv.step3Counter, 3);
+  EXPECT_EQ(inv.remainingClicks, 0);
+  EXPECT_EQ(inv.step3InfoText->Text(), after[2]);
+  EXPECT_EQ(ShownHighlights(inv), std::vector<int>{4});
+}
+
+// A new player taps every highlight's control in turn; each step does its work through the real
+// control under the highlight.
+TEST(Tutorial, TappingEveryHighlightWalksThroughTheGameToTheHelpPanel) {
+  TestScene t;
+  t.RunFrames(1);
+  Inventory& inv = t.inventory();
+  t.RunSeconds(61.0);  // the first Scrap Run ends under the overlay
+  ASSERT_GE(inv.electricalWires, 5);
+
+  struct Step {
+    const char* button;
+    const char* target;  // the element its highlight sits over
+    bool (*done)(TestScene&);
+  };
+  const Step steps[] = {
+      {"step1Button", "scrapRunButton", [](TestScene&) { return true; }},
+      {"step2Button", "electricalWiresIconButton",
+       [](TestScene& s) { return s.inventory().sellWiresCanvas->Drawing(); }},
+      {"step3Button", "sellWiresButton", [](TestScene&) { return true; }},
+      {"step3Button", "sellWiresButton", [](TestScene&) { return true; }},
+      {"step3Button", "sellWiresButton",
+       [](TestScene& s) { return !s.inventory().sellWiresCanvas->Drawing(); }},
+      {"step4Button", "balanceText", [](TestScene&) { return true; }},
+      {"step5Button", "processingButton",
+       [](TestScene& s) { return s.inventory().processingCanvas->Drawing(); }},
+      {"step6Button", "processWiresText", [](TestScene&) { return true; }},
+      {"step7Button", "processWiresButton",
+       [](TestScene& s) { return s.inventory().millberryCopper > 0; }},
+      {"step8Button", "sellMillberryButton",
+       [](TestScene& s) {
+         return s.inventory().sellMillberryCanvas->Drawing() &&
+                !s.inventory().processingCanvas->Drawing();
+       }},
+      {"step9Button", "millberryAutoButton",
+       [](TestScene& s) { return s.money().autoSellMillberryBool; }},
+      {"step10Button", "millberryProgressBarSell",
+       [](TestScene& s) { return !s.inventory().sellMillberryCanvas->Drawing(); }},
+      {"step11Button", "helpButton",
+       [](TestScene& s) {
+         return s.inventory().helpCanvas->Drawing() && !s.inventory().helpButton->ActiveSelf();
+       }},
+  };
+  const double wires = inv.electricalWires;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.button);
+    const Element& highlight = *t.element(s.button).Parent();
+    EXPECT_EQ(ShownHighlights(inv).size(), 1u);
+    EXPECT_TRUE(highlight.ActiveSelf());
+    ASSERT_NE(highlight.Target(), nullptr);
+    EXPECT_EQ(highlight.Target()->Name(), s.target);
+    t.Tap(s.button);
+    EXPECT_TRUE(s.done(t));
+  }
+  // Three wires sold, one processing paid, and one Millberry Copper sold at once by the switch.
+  EXPECT_EQ(t.money().balance, 3 - 0.5 + t.money().millberryValue);
+  EXPECT_EQ(inv.electricalWires, wires - 3 - 1);
+  EXPECT_FALSE(OverlayShowing(inv));
+  EXPECT_EQ(ShownHighlights(inv), std::vector<int>{});
+  EXPECT_TRUE(inv.tutorialCompleted);
+
+  // The flag is in the next save.
+  t.game().Focus(false);
+  t.RunFrames(1);
+  const auto bytes = t.files->Read("/scrapSave.dat");
+  ASSERT_TRUE(bytes.has_value());
+  const ReadResult saved = ReadPlayerData(*bytes);
+  ASSERT_TRUE(saved.ok()) << saved.error.ToString();
+  EXPECT_TRUE(saved.data->tutorialCompleted);
+}
+
+}  // namespace
+}  // namespace ss
