@@ -78,7 +78,7 @@ void BuildTutorial(Scene& scene, SceneBuilder& builder) {
 
   inv.tutorialCanvas = &builder.Group("tutorialCanvas", nullptr, "tutorial");
   for (const Highlight& h : kHighlights) {
-    Element& highlight = builder.Group(h.name, inv.tutorialCanvas, "tutorial-step");
+    Element& highlight = builder.Group(h.name, inv.tutorialCanvas, "tutorial-step take-focus");
     if (Element* target = scene.view.Find(h.target)) {
       scene.view.SetTarget(highlight, target);
     } else {

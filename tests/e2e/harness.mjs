@@ -2,6 +2,7 @@
 // Chromium driven by playwright-core (no browser is ever downloaded).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -50,13 +51,53 @@ export async function startSite() {
   };
 }
 
-// A page of the game with its console errors and page errors collected in `errors`. With `clock`
-// the page runs on Playwright's fake clock from the start: no frame runs until the test moves the
-// clock on (page.clock.runFor).
+// The main save file of a fresh game whose tutorial is finished, dated 9999-12-31 so that loading
+// it pays no time away. Made with:
+//   printf 'frames 1\ncall Inventory.Step11\n' | ./scrapsmith sim --data-dir DIR \
+//     --local-time 9999-12-31T00:00:00 -      (then DIR/scrapSave.dat)
+const TUTORIAL_DONE_SAVE = path.join(REPO, 'tests/e2e/fixtures/tutorial-done.dat');
+
+// Stores the file in the page's save storage (the game's IndexedDB store) before the game runs.
+async function storeSaveFile(page, siteUrl, name, bytes) {
+  // A blank page of the site's origin, made up here so that it asks the server for nothing.
+  const blank = `${siteUrl}__store-save-file__`;
+  await page.route(blank, (route) =>
+    route.fulfill({
+      contentType: 'text/html',
+      body: '<!doctype html><link rel="icon" href="data:,">',
+    }),
+  );
+  await page.goto(blank);
+  await page.evaluate(
+    ([fileName, data]) =>
+      new Promise((resolve, reject) => {
+        const open = indexedDB.open('scrapsmith', 1);
+        open.onupgradeneeded = () => open.result.createObjectStore('files');
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const tx = open.result.transaction('files', 'readwrite');
+          tx.objectStore('files').put(new Uint8Array(data).buffer, fileName);
+          tx.oncomplete = () => {
+            open.result.close();
+            resolve();
+          };
+          tx.onerror = () => reject(tx.error);
+        };
+      }),
+    [name, [...bytes]],
+  );
+  await page.unroute(blank);
+}
+
+// A page of the game with its console errors and page errors collected in `errors`. The player
+// has finished the tutorial, whose highlights would otherwise sit over the controls a test taps;
+// with `newPlayer` the game starts with no save at all, tutorial and all. With `clock` the page
+// runs on Playwright's fake clock from the start: no frame runs until the test moves the clock on
+// (page.clock.runFor).
 export async function openGame(
   browser,
   siteUrl,
-  { viewport = PHONE, query = '', scale, clock = false } = {},
+  { viewport = PHONE, query = '', scale, clock = false, newPlayer = false } = {},
 ) {
   const context = await browser.newContext({
     viewport,
@@ -72,6 +113,9 @@ export async function openGame(
   });
   page.on('pageerror', (error) => errors.push(String(error)));
   if (clock) await page.clock.install();
+  if (!newPlayer) {
+    await storeSaveFile(page, siteUrl, '/scrapSave.dat', await readFile(TUTORIAL_DONE_SAVE));
+  }
   await page.goto(siteUrl + query);
   await page.waitForSelector('body[data-state="playing"]');
   return { page, context, errors };

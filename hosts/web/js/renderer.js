@@ -2,7 +2,8 @@
 //
 // The renderer holds no game state: it turns element properties into attributes, classes, text
 // and CSS variables, and the stylesheet decides how they look. Every element's node carries
-// data-el="<name>" and data-kind="<kind>"; its classes are the element's `style`.
+// data-el="<name>" and data-kind="<kind>"; its classes are the element's `style`. An element that
+// names a `target` sits over it: follow() keeps it there.
 //
 // Change lists name elements by their number (`id`, from the tree and from each created copy);
 // a name works too. Applying a frame makes no garbage of its own beyond the parsed JSON and the
@@ -24,6 +25,8 @@ export class Renderer {
     this.pendingScrolls = [];
     // Labels whose text changed and must keep to one line ("fit-line").
     this.pendingFits = new Set();
+    // Nodes that sit over a target: node -> { target, place, showing, focused }.
+    this.followers = new Map();
   }
 
   // Replaces everything under the root with the tree of ss_tree().
@@ -32,6 +35,7 @@ export class Renderer {
     this.root.replaceChildren();
     this.nodes.clear();
     this.byId.clear();
+    this.followers.clear();
     for (const element of elements) {
       const node = this.root.ownerDocument.createElement(TAGS[element.kind] ?? 'div');
       if (element.kind === 'button') node.type = 'button';
@@ -42,9 +46,14 @@ export class Renderer {
       if (element.id !== undefined) this.setId(node, element.id);
       this.parentNode(element.parent).append(node);
       this.patch(node, element);
+      if (element.target) {
+        const follower = { target: element.target, place: '', showing: false, focused: false };
+        this.followers.set(node, follower);
+      }
     }
     this.flushScrolls();
     this.fitLines();
+    this.follow();
   }
 
   // Applies one frame's ss_frame() result; an empty string changes nothing.
@@ -64,6 +73,68 @@ export class Renderer {
     if (destroyed) for (let i = 0; i < destroyed.length; i++) this.destroy(destroyed[i]);
     this.flushScrolls();
     if (this.pendingFits.size) this.fitLines();
+    this.follow();
+  }
+
+  // Places every displayed follower over its target's border box, in CSS px inside the follower's
+  // containing box: --target-left, --target-top, --target-width, --target-height, and data-side
+  // "below" for a target in the upper half of that box, "above" otherwise. A target that is not
+  // displayed, or that something else covers, hides its follower (data-placed="false"). A
+  // follower with the class `take-focus` hands the keyboard focus to its first button when it
+  // appears. Call it after every frame and whenever the page may have moved (resize, scroll); a
+  // hidden follower costs nothing.
+  follow() {
+    for (const [node, state] of this.followers) {
+      // The attribute test is cheap and covers the hidden tutorial; the box test also covers a
+      // page that is not displayed yet (loading).
+      if (
+        node.closest('[data-active="false"], [data-shown="false"]') ||
+        node.getClientRects().length === 0
+      ) {
+        state.showing = false;
+        continue;
+      }
+      const target = this.nodes.get(state.target);
+      const box = target?.getClientRects().length ? target.getBoundingClientRect() : null;
+      const container = node.offsetParent ?? this.root;
+      const origin = container.getBoundingClientRect();
+      if (!box || this.covered(target, box, node)) {
+        node.dataset.placed = 'false';
+      } else {
+        const left = box.left - origin.left - container.clientLeft;
+        const top = box.top - origin.top - container.clientTop;
+        const place = `${left} ${top} ${box.width} ${box.height}`;
+        if (place !== state.place) {
+          state.place = place;
+          node.style.setProperty('--target-left', `${left}px`);
+          node.style.setProperty('--target-top', `${top}px`);
+          node.style.setProperty('--target-width', `${box.width}px`);
+          node.style.setProperty('--target-height', `${box.height}px`);
+          node.dataset.side = top + box.height / 2 < container.clientHeight / 2 ? 'below' : 'above';
+        }
+        delete node.dataset.placed;
+      }
+      if (!state.showing) {
+        state.showing = true;
+        state.focused = !node.classList.contains('take-focus');
+      }
+      // Until the focus has landed once: a page still hidden while loading refuses it.
+      if (!state.focused) {
+        const button = node.querySelector('[data-kind="button"]');
+        button?.focus({ preventScroll: true });
+        state.focused = !button || node.ownerDocument.activeElement === button;
+      }
+    }
+  }
+
+  // Whether something else (a panel opened over it) is on top of the target's middle, leaving
+  // out the follower itself; a highlight there would hide and block what the player looks at.
+  covered(target, box, follower) {
+    const x = box.left + box.width / 2;
+    const y = box.top + box.height / 2;
+    const doc = this.root.ownerDocument;
+    const top = doc.elementsFromPoint(x, y).find((hit) => !follower.contains(hit));
+    return top !== undefined && !target.contains(top);
   }
 
   node(name) {
