@@ -70,6 +70,7 @@ void BuildPrestigePanel(Scene& scene, SceneBuilder& builder) {
   BuildPriceRow(builder, inv, panel, "soulCoinPrices", false);
   SS_BUTTON(inv, soulCoinBuyButton, &panel, "btn btn-primary btn-wide", "Buy Soul Coin");
   scene.Bind(*inv.soulCoinBuyButton, "Inventory.BuySoulCoin");
+  HoldToRepeat(scene, *inv.soulCoinBuyButton);
 
   builder.Text("soulCoinMaxPriceTitle", &panel, "text-small text-muted",
                "As many as your bars pay for");

@@ -189,7 +189,7 @@ TEST(HoldToRepeat, ASellManyThatHidesItselfIsNotRepeatedUnseen) {
   EXPECT_FALSE(w.t.scene().autoTap.isDown);
 }
 
-TEST(HoldToRepeat, EverySellProcessSmeltAndUpgradeBuyButtonRepeats) {
+TEST(HoldToRepeat, EverySellProcessSmeltUpgradeAndSoulCoinBuyButtonRepeats) {
   TestScene t;
   std::vector<const Element*> wanted;
   for (const char* name :
@@ -199,7 +199,8 @@ TEST(HoldToRepeat, EverySellProcessSmeltAndUpgradeBuyButtonRepeats) {
         "sellCopperBarsButton",      "sellSilverBarsButton",    "sellGoldBarsButton",
         "processWiresButton",        "processSwitchesButton",   "processChipsButton",
         "smeltCopperCoinButton",     "smeltSilverCoinButton",   "smeltGoldCoinButton",
-        "smeltCopperBarButton",      "smeltSilverBarButton",    "smeltGoldBarButton"}) {
+        "smeltCopperBarButton",      "smeltSilverBarButton",    "smeltGoldBarButton",
+        "soulCoinBuyButton"}) {
     wanted.push_back(&t.element(name));
   }
   for (const ItemFamily& f : ItemFamilies()) {

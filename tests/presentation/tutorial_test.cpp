@@ -44,9 +44,9 @@ TEST(Tutorial, AFinishedTutorialShowsNothingAfterARestart) {
   TestScene t;
   t.RunFrames(1);
   t.inventory().Step11();
-  // A main file of a game worth nothing gives way to the backup at the load; a finished tutorial
-  // has sold something.
-  t.money().networth = 3;
+  // The main file of a game never played gives way to the backup at the load; a finished
+  // tutorial has played.
+  t.money().balance = 3;
   t.Restart();
   t.RunFrames(1);
   EXPECT_TRUE(t.inventory().tutorialCompleted);
@@ -178,7 +178,7 @@ TEST(Tutorial, TappingEveryHighlightWalksThroughTheGameToTheHelpPanel) {
   // The flag is in the next save.
   t.game().Focus(false);
   t.RunFrames(1);
-  const auto bytes = t.files->Read("/scrapSave.dat");
+  const auto bytes = t.files->Read("/scrapSave.dat", 1 << 20);
   ASSERT_TRUE(bytes.has_value());
   const ReadResult saved = ReadPlayerData(*bytes);
   ASSERT_TRUE(saved.ok()) << saved.error.ToString();
