@@ -32,6 +32,27 @@ Label& Row(SceneBuilder& builder, Element& parent, const std::string& valueName,
   return builder.Text(valueName, &row, "text stats-value");
 }
 
+// The advisor under the prestige panel's figures. Its refresh follows every control that changes
+// what it reads; while the panel shows, each minute's sample refreshes it too.
+void BuildPrestigeAdvice(Scene& scene, SceneBuilder& builder) {
+  Statistics& stats = scene.statistics;
+  Element* panel = scene.view.Find("prestigeCanvas");
+  if (panel == nullptr) {
+    return;
+  }
+  Element& box = builder.Group("prestigeAdvice", panel, "prestige-advice");
+  builder.Text("prestigeAdviceTitle", &box, "panel-subtitle", "Advisor");
+  SS_LABEL(stats, prestigeAdviceCoinsText, &box, "panel-text");
+  SS_LABEL(stats, prestigeAdviceRateText, &box, "panel-text text-muted");
+  SS_LABEL(stats, prestigeAdviceTierText, &box, "panel-text text-muted");
+  for (const char* control :
+       {"prestigeButton", "soulCoinBuyButton", "buyMaxButton", "confirmPrestigeButton"}) {
+    if (Element* button = scene.view.Find(control)) {
+      scene.Bind(*button, "Statistics.UpdatePrestigeAdvice");
+    }
+  }
+}
+
 }  // namespace
 
 void BuildStats(Scene& scene, SceneBuilder& builder) {
@@ -69,6 +90,8 @@ void BuildStats(Scene& scene, SceneBuilder& builder) {
         &Row(builder, production, std::string(kRecipeStems[i]) + "MadeText", kRecipeRows[i]);
   }
 
+  BuildPrestigeAdvice(scene, builder);
+
   // In the top bar, beside the net worth whose history it opens: a phone's navigation bar has no
   // room for a seventh button without cutting the captions short.
   if (Element* top = scene.view.Find("topBar")) {
@@ -83,6 +106,7 @@ void AddStatsCommands(CommandTable& table, Scene& scene) {
   SS_COMMAND(table, "Statistics", stats, StatsCanvasShow);
   SS_COMMAND(table, "Statistics", stats, StatsCanvasHide);
   SS_COMMAND(table, "Statistics", stats, UpdateStatsText);
+  SS_COMMAND(table, "Statistics", stats, UpdatePrestigeAdvice);
   SS_COMMAND(table, "Statistics", stats, Sample);
   SS_COMMAND(table, "Statistics", stats, Write);
 }

@@ -117,6 +117,9 @@ void Statistics::Sample() {
   if (statsCanvas != nullptr && statsCanvas->Drawing()) {
     UpdateStatsText();
   }
+  if (inventory->prestigeCanvas != nullptr && inventory->prestigeCanvas->Drawing()) {
+    UpdatePrestigeAdvice();
+  }
 }
 
 double Statistics::MadePerHour(int recipeIndex) const {

@@ -75,11 +75,18 @@ class Statistics {
   std::array<Label*, kItemKindCount> soldTexts{};         // "1,234 sold, $5.6K"
   std::array<Label*, kStatsRecipeCount> producedTexts{};  // "1,234 used, 567 made"
 
+  // The prestige advisor on the prestige panel.
+  Label* prestigeAdviceCoinsText = nullptr;  // what the bars buy and the bonus that adds
+  Label* prestigeAdviceRateText = nullptr;   // bars made an hour over the last ten minutes
+  Label* prestigeAdviceTierText = nullptr;   // time to the next price tier at that rate
+
   // --- The panel (stats_panel.cpp) ---
   // Shows the panel with fresh figures; while it shows, every sample refreshes it.
   void StatsCanvasShow();
   void StatsCanvasHide();
   void UpdateStatsText();
+  // The advisor's three texts, from the stock, the soul-coin rules and the production rates.
+  void UpdatePrestigeAdvice();
 
   // --- Life cycle (from the scene) ---
   void OnEnable();  // reads the file

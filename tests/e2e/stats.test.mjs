@@ -5,7 +5,15 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { assertTouchTargets, DESKTOP, el, PHONE, textOf, useSite } from './harness.mjs';
+
+// fixtures/bars-for-soul-coins.dat: a played game with 250 copper, 120 silver and 30 gold bars and
+// 12 inactive soul coins (written with `scrapsmith-save write` from a dumped save's JSON).
+const BARS_FIXTURE = path.join(
+  path.dirname(fileURLToPath(import.meta.url)),
+  'fixtures/bars-for-soul-coins.dat',
+);
 
 const web = useSite();
 const shotDir = process.env.SCRAPSMITH_SCREENSHOT_DIR;
@@ -13,6 +21,19 @@ const shotDir = process.env.SCRAPSMITH_SCREENSHOT_DIR;
 async function tap(page, name) {
   await el(page, name).click();
   await page.clock.runFor(100);
+}
+
+// Loads a save file through the save panel; the page restarts on it.
+async function loadSave(page, file) {
+  await page.clock.runFor(500);
+  await tap(page, 'saveFilesButton');
+  const [chooser] = await Promise.all([
+    page.waitForEvent('filechooser'),
+    tap(page, 'loadFileButton'),
+  ]);
+  await Promise.all([page.waitForEvent('load'), chooser.setFiles(file)]);
+  await page.waitForSelector('body[data-state="playing"]');
+  await page.clock.runFor(500);
 }
 
 const pointCount = async (page) =>
@@ -45,6 +66,39 @@ describe('statistics panel', () => {
         assert.equal(await textOf(page, 'scrapRunsText'), '4');
         await assertTouchTargets(page, 'statsCanvas');
         if (shotDir) await page.screenshot({ path: path.join(shotDir, `${label}-statistics.png`) });
+      });
+    });
+  }
+});
+
+describe('prestige advisor', () => {
+  for (const [label, viewport] of [
+    ['phone', PHONE],
+    ['desktop', DESKTOP],
+  ]) {
+    test(`shows what the bars buy and how long the next tier takes (${label})`, async () => {
+      await web.withGame({ query: '?seed=7', clock: true, viewport }, async (page) => {
+        await loadSave(page, BARS_FIXTURE);
+        await tap(page, 'prestigeButton');
+        // 250/10, 120/5, 30/1: silver allows 24 coins, each adding 10 % for good.
+        assert.equal(
+          await textOf(page, 'prestigeAdviceCoinsText'),
+          'Your bars buy 24 Soul Coins: +240 % earnings for good once activated.',
+        );
+        assert.equal(
+          await textOf(page, 'prestigeAdviceRateText'),
+          'Bars made an hour show after a minute of play.',
+        );
+        await page.clock.runFor(61_000);
+        assert.match(await textOf(page, 'prestigeAdviceRateText'), /^Bars made an hour, last 10/);
+        assert.equal(
+          await textOf(page, 'prestigeAdviceTierText'),
+          'Prices rise at 100 Soul Coins: at this rate your bars do not get there.',
+        );
+        if (shotDir) {
+          await el(page, 'prestigeAdvice').scrollIntoViewIfNeeded();
+          await page.screenshot({ path: path.join(shotDir, `${label}-prestige-advisor.png`) });
+        }
       });
     });
   }
