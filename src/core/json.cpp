@@ -74,8 +74,16 @@ void JsonWriter::String(std::string_view text) {
   BeforeValue();
   static constexpr char kHex[] = "0123456789abcdef";
   out_.push_back('"');
-  for (char c : text) {
+  // Runs of characters that need no escape (nearly all of them) are appended at once.
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && c != '"' && c != '\\') {
+      continue;
+    }
+    out_.append(text.data() + plain, i - plain);
+    plain = i + 1;
     switch (c) {
       case '"':
         out_ += "\\\"";
@@ -103,11 +111,10 @@ void JsonWriter::String(std::string_view text) {
           out_ += "\\u00";
           out_.push_back(kHex[byte >> 4]);
           out_.push_back(kHex[byte & 0xF]);
-        } else {
-          out_.push_back(c);
         }
     }
   }
+  out_.append(text.data() + plain, text.size() - plain);
   out_.push_back('"');
 }
 

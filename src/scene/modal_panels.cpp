@@ -3,19 +3,26 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <sstream>
+#include <string_view>
 
 namespace ss {
 
 namespace {
 
+// Splits by hand: a string stream would bring the whole stream library into the web module.
 bool HasClass(const Element& e, std::string_view cls) {
-  std::istringstream words(e.Style());
-  std::string word;
-  while (words >> word) {
-    if (word == cls) {
+  std::string_view rest = e.Style();
+  while (!rest.empty()) {
+    const std::size_t start = rest.find_first_not_of(" \t\n\r\f\v");
+    if (start == std::string_view::npos) {
+      return false;
+    }
+    rest.remove_prefix(start);
+    const std::size_t end = std::min(rest.find_first_of(" \t\n\r\f\v"), rest.size());
+    if (rest.substr(0, end) == cls) {
       return true;
     }
+    rest.remove_prefix(end);
   }
   return false;
 }

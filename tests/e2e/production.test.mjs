@@ -18,11 +18,20 @@ async function shot(page, file) {
 const styleVar = (page, name, variable) =>
   el(page, name).evaluate((node, v) => node.style.getPropertyValue(v).trim(), variable);
 
-// Waits until `check` holds for the custom property, and returns its value then.
+// A bar image's drawn fill: the renderer scales it (transform: scaleX(fill)).
+const barScale = (page, name) =>
+  el(page, name).evaluate((node) => {
+    const match = /^scaleX\((.*)\)$/.exec(node.style.transform);
+    return match ? match[1] : '';
+  });
+
+// Waits until `check` holds for the custom property (or, for '--scale', a bar's drawn fill), and
+// returns its value then.
 async function waitForStyleVar(page, name, variable, check, timeout = 10000) {
   const end = Date.now() + timeout;
   for (;;) {
-    const value = await styleVar(page, name, variable);
+    const value =
+      variable === '--scale' ? await barScale(page, name) : await styleVar(page, name, variable);
     if (check(value)) return value;
     assert.ok(Date.now() < end, `${name} ${variable} is still "${value}"`);
     await page.waitForTimeout(20);
@@ -61,7 +70,7 @@ describe('production', () => {
 
       // The bar fills over the 3.5 s interval.
       const bar = 'millberryProgressBarInsideImage';
-      const half = Number(await waitForStyleVar(page, bar, '--fill', (fill) => Number(fill) > 0.4));
+      const half = Number(await waitForStyleVar(page, bar, '--scale', (fill) => Number(fill) > 0.4));
       assert.ok(half > 0.4 && half < 0.9, `fill ${half}`);
       assert.equal(await styleVar(page, 'millberryProgressBarOutsideOutlineImage', '--fill'), '1');
       const barBox = await el(page, bar).boundingBox();
@@ -71,7 +80,7 @@ describe('production', () => {
 
       // Off: the bar empties at once and the toggle turns white again.
       await el(page, toggle).click();
-      await waitForStyleVar(page, bar, '--fill', (fill) => fill === '0');
+      await waitForStyleVar(page, bar, '--scale', (fill) => fill === '0');
       await waitForStyleVar(page, toggle, '--tint', (tint) => tint.startsWith('rgb(255 255 255'));
     });
   });
@@ -96,6 +105,18 @@ describe('production', () => {
       await el(page, 'sellGoldBarsCanvasCloseButton').click();
       await el(page, 'sellGoldBarsCanvas').waitFor({ state: 'hidden' });
       assert.equal(await el(page, 'smeltingBarsCanvas').isVisible(), false);
+    });
+  });
+
+  // Labels inside a closed panel are not patched while it is closed; opening it brings them in.
+  test('a closed panel opens on current figures', async () => {
+    await web.withGame(async (page) => {
+      const wires = await finishScrapRun(page);
+      await el(page, 'processingButton').click();
+      await page.waitForFunction(
+        (n) => document.querySelector('[data-el="processWiresText"]').textContent === `${n} / 1`,
+        wires,
+      );
     });
   });
 });

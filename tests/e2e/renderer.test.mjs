@@ -66,7 +66,7 @@ test('builds nodes in tree order with their kind, name, classes and flags', asyn
     flags: [node('panel'), node('okLabel'), node('list'), node('screen')].map((n) => ({
       ...n.dataset,
     })),
-    fill: node('bar').style.getPropertyValue('--fill'),
+    fill: node('bar').style.transform,
   }));
   assert.deepEqual(seen.order, [
     '->screen:group',
@@ -84,7 +84,7 @@ test('builds nodes in tree order with their kind, name, classes and flags', asyn
     { el: 'list', kind: 'scrollview', vertical: 'false' },
     { el: 'screen', kind: 'group' },
   ]);
-  assert.equal(seen.fill, '0.25');
+  assert.equal(seen.fill, 'scaleX(0.25)');
 });
 
 test('label texts are text: size tags become spans, everything else is escaped', async () => {
@@ -147,14 +147,14 @@ test('patches only what a frame names, and an empty frame changes nothing', asyn
     cash: [node('cash').textContent, node('cash').dataset.active, node('cash').style.color],
     warn: node('warn').style.color,
     tint: node('auto').style.getPropertyValue('--tint'),
-    fill: node('fill').style.getPropertyValue('--fill'),
+    fill: node('fill').style.transform,
     panel: node('panel').dataset.shown,
   }));
   assert.deepEqual(seen, {
     cash: ['$5', 'false', ''],
     warn: 'rgb(255, 148, 148)',
     tint: 'rgb(143 255 153 / 1)',
-    fill: '0.5',
+    fill: 'scaleX(0.5)',
     panel: undefined,
   });
 });
@@ -231,4 +231,40 @@ test('measures an element inside its parent for the core', async () => {
     return renderer.rectOf('inner');
   }, tree);
   assert.deepEqual(rect, { x: 30, y: 15, width: 120 });
+});
+
+test('change lists may name elements by number, copies and their descendants too', async () => {
+  const tree = [
+    { ...screen, id: 1 },
+    el('row', 'group', 'screen', { id: 2, style: 'stock-row' }),
+    el('bar', 'group', 'screen', { id: 3, style: 'bar' }),
+    el('fill', 'image', 'bar', { id: 4, style: 'bar-fill', fill: 0 }),
+    el('valueText', 'template', null, { id: 5, style: 'float float-gain', active: false }),
+    el('valueTextLabel', 'label', 'valueText', { id: 6, style: 'float-label', text: '' }),
+  ];
+  const made = {
+    created: [{ id: 40, name: 'valueText#3', template: 5, parent: 2, x: 1, y: 2, life: 1, text: '+1' }],
+    changed: [
+      { id: 41, text: '+2' },
+      { id: 4, fill: 0.25 },
+    ],
+  };
+  const seen = await render(tree, [made], (root, node) => ({
+    parent: node('valueText#3').parentElement.dataset.el,
+    label: node('valueText#3/valueTextLabel').textContent,
+    fill: node('fill').style.transform,
+    // The fill is a transform of a full-width image: its layout box keeps the bar's width.
+    transform: getComputedStyle(node('fill')).transform,
+    widths: [node('fill').offsetWidth, node('bar').clientWidth],
+  }));
+  assert.equal(seen.parent, 'row');
+  assert.equal(seen.label, '+2');
+  assert.equal(seen.fill, 'scaleX(0.25)');
+  assert.equal(seen.transform, 'matrix(0.25, 0, 0, 1, 0, 0)');
+  assert.equal(seen.widths[0], seen.widths[1]);
+  const gone = await render(tree, [made, { destroyed: [40] }], (root, node) => [
+    node('valueText#3'),
+    node('valueText#3/valueTextLabel'),
+  ]);
+  assert.deepEqual(gone, [null, null]);
 });

@@ -194,7 +194,12 @@ export class Renderer {
       setAttributes(node, element.attrs);
       if (node.classList.contains('line-chart')) drawChart(node);
     }
-    if ('fill' in element) node.style.setProperty('--fill', String(element.fill));
+    if ('fill' in element) {
+      // A bar's fill is its scale, written directly: resolving a custom property that changes
+      // every frame would cost the browser a slower style pass (see bar-fill in style.css).
+      if (node.classList.contains('bar-fill')) node.style.transform = `scaleX(${element.fill})`;
+      else node.style.setProperty('--fill', String(element.fill));
+    }
     if ('value' in element) {
       node.style.setProperty('--value', String(element.value));
       this.pendingScrolls.push(node, element.value);
