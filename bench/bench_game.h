@@ -8,7 +8,11 @@
 namespace ss::bench {
 
 struct BenchGame {
-  BenchGame() { Frame(); }
+  BenchGame() {
+    // No benchmark reads the floating texts; a list of every one would grow without end.
+    headless.game().RecordFloatingTexts(nullptr);
+    Frame();
+  }
   void Frame() {
     headless.RunFrames(1);
     headless.game().TakeChangesJson();

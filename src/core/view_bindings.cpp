@@ -79,7 +79,7 @@ void Element::SetAttribute(std::string_view key, std::string_view value) {
   } else if (value.empty()) {
     attributes_.erase(it);
   } else if (it->second != value) {
-    it->second = std::string(value);
+    it->second.assign(value);
   } else {
     return;
   }

@@ -43,7 +43,12 @@ void ControlStates::Update(Upgrades& upgrades, const Money& money) {
                                                      : "unaffordable";
     b.button->SetAttribute("price", state);
     const Label* name = upgrades.Row(b.line).nameText;
-    b.button->SetAttribute("aria-label", "Buy " + (name != nullptr ? name->Text() : std::string()));
+    // Composed in a kept buffer: this runs after every sale while anything is automated.
+    label_.assign("Buy ");
+    if (name != nullptr) {
+      label_ += name->Text();
+    }
+    b.button->SetAttribute("aria-label", label_);
   }
 }
 

@@ -6,6 +6,7 @@
 // levels and balance change in many places; one pass after each frame compares them with what
 // the controls show and writes only what changed.
 
+#include <string>
 #include <vector>
 
 #include "core/view_bindings.h"
@@ -41,6 +42,7 @@ class ControlStates {
   double lastBalance_ = 0;
   std::vector<int> lastLevels_;
   bool written_ = false;
+  std::string label_;
 };
 
 }  // namespace ss
