@@ -31,12 +31,6 @@ constexpr BonusPicture kPictures[] = {
     {13, &Inventory::goldBarImage},   {14, &Inventory::inactiveSoulCoinImage},
 };
 
-void SetActive(Element* element, bool active) {
-  if (element != nullptr) {
-    element->SetActive(active);
-  }
-}
-
 }  // namespace
 
 void Inventory::BonusScrapTimer() {
@@ -45,14 +39,14 @@ void Inventory::BonusScrapTimer() {
     return;
   }
   if (secretUpgradeCounter == kClaimsPerSecretUpgrade) {
-    SetActive(secretUpgradeButton, true);
+    SetActiveIfPresent(secretUpgradeButton, true);
   } else if (std::isfinite(networth)) {
-    SetActive(bonusScrapButton, true);
+    SetActiveIfPresent(bonusScrapButton, true);
   }
 }
 
 void Inventory::BonusScrapButton() {
-  SetActive(bonusScrapButton, false);
+  SetActiveIfPresent(bonusScrapButton, false);
   bonusScrapCooldown = services.clock.Now() + static_cast<float>(services.random.Range(160, 199));
   const double networth = money->Networth();
   bonusItemInt = DrawBonusCode(networth, services.random);
@@ -69,15 +63,15 @@ void Inventory::BonusScrapCanvasShow() {
     bonusScrapCanvas->SetDrawing(true);
   }
   for (const BonusPicture& p : kPictures) {
-    SetActive(this->*p.picture, false);
+    SetActiveIfPresent(this->*p.picture, false);
   }
   for (const BonusPicture& p : kPictures) {
     if (p.code != 0 && p.code == bonusItemInt) {
-      SetActive(this->*p.picture, true);
+      SetActiveIfPresent(this->*p.picture, true);
     }
   }
   // A video watched for an offer that cannot be credited would be watched for nothing.
-  SetActive(bonusScrapWatchButton, IsCreditable(BonusOfferAmount()));
+  SetActiveIfPresent(bonusScrapWatchButton, IsCreditable(BonusOfferAmount()));
 }
 
 void Inventory::BonusScrapCanvasHide() {
@@ -113,7 +107,7 @@ void Inventory::GetBonusItems() {
 }
 
 void Inventory::SecretUpgradeButton() {
-  SetActive(secretUpgradeButton, false);
+  SetActiveIfPresent(secretUpgradeButton, false);
   if (secretUpgradeCounter == kClaimsPerSecretUpgrade) {
     secretUpgradeCounter = 0;
     const int remembered = secretUpgradeLevel;

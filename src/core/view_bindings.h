@@ -173,6 +173,18 @@ class Element {
   std::unordered_map<std::string_view, Element*>::node_type parkedName_;
 };
 
+// Null-safe switches for the elements a scene may leave out: a missing element is left alone.
+inline void SetActiveIfPresent(Element* element, bool active) {
+  if (element != nullptr) {
+    element->SetActive(active);
+  }
+}
+inline void SetDrawingIfPresent(Element* element, bool drawing) {
+  if (element != nullptr) {
+    element->SetDrawing(drawing);
+  }
+}
+
 // Names that say what an element is for; they are all the same class.
 using Label = Element;
 using Image = Element;

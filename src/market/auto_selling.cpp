@@ -15,26 +15,21 @@ namespace {
 
 struct AutoSellData {
   const char* routineName;  // empty for the scrap items, whose routines are objects
-  float (*interval)();
 };
 
-float OneSecond() {
-  return 1.0f;
-}
-
 const std::array<AutoSellData, kItemKindCount> kAutoSell{{
-    {"", OneSecond},
-    {"", OneSecond},
-    {"", OneSecond},
-    {"AutoSellMillberry", &Upgrades::ProcessedSellTimeUpgradeCurrentTime},
-    {"AutoSellNuggets", &Upgrades::ProcessedSellTimeUpgradeCurrentTime},
-    {"AutoSellPowder", &Upgrades::ProcessedSellTimeUpgradeCurrentTime},
-    {"AutoSellCopperCoins", &Upgrades::CoinsSellTimeUpgradeCurrentTime},
-    {"AutoSellSilverCoins", &Upgrades::CoinsSellTimeUpgradeCurrentTime},
-    {"AutoSellGoldCoins", &Upgrades::CoinsSellTimeUpgradeCurrentTime},
-    {"AutoSellCopperBars", &Upgrades::BarsSellTimeUpgradeCurrentTime},
-    {"AutoSellSilverBars", &Upgrades::BarsSellTimeUpgradeCurrentTime},
-    {"AutoSellGoldBars", &Upgrades::BarsSellTimeUpgradeCurrentTime},
+    {""},
+    {""},
+    {""},
+    {"AutoSellMillberry"},
+    {"AutoSellNuggets"},
+    {"AutoSellPowder"},
+    {"AutoSellCopperCoins"},
+    {"AutoSellSilverCoins"},
+    {"AutoSellGoldCoins"},
+    {"AutoSellCopperBars"},
+    {"AutoSellSilverBars"},
+    {"AutoSellGoldBars"},
 }};
 
 }  // namespace
@@ -79,13 +74,13 @@ void Money::AutoSellButton(ItemKind kind, Button* button) {
 }
 
 Routine Money::AutoSell(ItemKind kind) {
-  const bool& flag = this->*FamilyOf(kind).autoSellBool;
-  const AutoSellData& d = kAutoSell[Index(kind)];
+  const ItemFamily& f = FamilyOf(kind);
+  const bool& flag = this->*f.autoSellBool;
   while (flag) {
     // An empty stock switches the kind off here (and clears its sell bar).
     SellSingle(kind);
     // Read at every wait, so a sell-time upgrade takes effect from the next interval.
-    co_await WaitForSeconds{d.interval()};
+    co_await WaitForSeconds{f.sellInterval()};
   }
 }
 

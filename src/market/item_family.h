@@ -1,7 +1,8 @@
 #pragma once
 
 // The per-item families of Inventory and Money as data, so one procedure can walk all twelve kinds
-// in ItemKind order.
+// in ItemKind order. Every per-kind fact (stock, labels, panels, base sale value, sell interval)
+// is written here once.
 
 #include <array>
 
@@ -24,6 +25,9 @@ struct ItemFamily {
   Label* Money::*valueText;
   Label* Money::*multiValueText;
   bool Money::*autoSellBool;
+  // Seconds between automatic sales (and the length of the sell bar): one second for the scrap
+  // items, the current time of the sell-time line of their kind for the others.
+  float (*sellInterval)();
 };
 
 const std::array<ItemFamily, kItemKindCount>& ItemFamilies();

@@ -4,7 +4,11 @@
 
 namespace ss {
 
-Money::Money(GameServices& services) : services(services) {}
+Money::Money(GameServices& services) : services(services) {
+  for (const ItemFamily& f : ItemFamilies()) {
+    this->*f.value = f.baseValue;
+  }
+}
 
 double& Money::Value(ItemKind kind) {
   return this->*FamilyOf(kind).value;

@@ -28,18 +28,19 @@ class Money {
   // --- State ---
   double balance = 0;
   double networth = 0;
-  double wiresValue = 1;
-  double switchesValue = 2;
-  double chipsValue = 5;
-  double millberryValue = 0.25;
-  double nuggetsValue = 1;
-  double powderValue = 4;
-  double copperCoinsValue = 1.5;
-  double silverCoinsValue = 20;
-  double goldCoinsValue = 1500;
-  double copperBarsValue = 15;
-  double silverBarsValue = 200;
-  double goldBarsValue = 15000;
+  // The sale values start at the base values of the item families (market/item_family.cpp).
+  double wiresValue = 0;
+  double switchesValue = 0;
+  double chipsValue = 0;
+  double millberryValue = 0;
+  double nuggetsValue = 0;
+  double powderValue = 0;
+  double copperCoinsValue = 0;
+  double silverCoinsValue = 0;
+  double goldCoinsValue = 0;
+  double copperBarsValue = 0;
+  double silverBarsValue = 0;
+  double goldBarsValue = 0;
   double sellMultipleItemAmount = 0;
   bool autoSellWiresBool = false;
   bool autoSellSwitchesBool = false;

@@ -5,61 +5,47 @@ namespace ss {
 namespace {
 
 enum class PanelKind { CanvasPanel, ElementPanel };
-enum class OnShow { Nothing, RefreshStock };
 
 void SetShowing(Element* panel, PanelKind kind, bool showing) {
-  if (panel == nullptr) {
-    return;
-  }
   if (kind == PanelKind::CanvasPanel) {
-    panel->SetDrawing(showing);
+    SetDrawingIfPresent(panel, showing);
   } else {
-    panel->SetActive(showing);
+    SetActiveIfPresent(panel, showing);
   }
 }
 
 }  // namespace
 
-// Plain panels: switch the panel, and refresh the stock texts after showing where the panel shows
-// stock. The processing panel deliberately does not refresh: it keeps the values of the last stock
-// change until the next one.
-#define SS_PLAIN_PANEL(Stem, field, kind, onShow) \
-  void Inventory::Stem##Show() {                  \
-    SetShowing(field, PanelKind::kind, true);     \
-    if (OnShow::onShow == OnShow::RefreshStock) { \
-      UpdateInventoryText();                      \
-    }                                             \
-  }                                               \
-  void Inventory::Stem##Hide() {                  \
-    SetShowing(field, PanelKind::kind, false);    \
+// Every panel of the list but those whose subsystem defines them: switch the panel, and refresh
+// the stock texts after showing where the panel shows stock. The processing panel does not
+// refresh on showing (the production labels follow every stock change anyway).
+#define SS_PANEL_COMMANDS_Nothing(Stem, field, kind) \
+  void Inventory::Stem##Show() {                     \
+    SetShowing(field, PanelKind::kind, true);        \
+  }                                                  \
+  void Inventory::Stem##Hide() {                     \
+    SetShowing(field, PanelKind::kind, false);       \
   }
+#define SS_PANEL_COMMANDS_RefreshStock(Stem, field, kind) \
+  void Inventory::Stem##Show() {                          \
+    SetShowing(field, PanelKind::kind, true);             \
+    UpdateInventoryText();                                \
+  }                                                       \
+  void Inventory::Stem##Hide() {                          \
+    SetShowing(field, PanelKind::kind, false);            \
+  }
+#define SS_PANEL_COMMANDS_Own(Stem, field, kind)
+#define SS_PANEL_COMMANDS(Stem, field, kind, onShow) SS_PANEL_COMMANDS_##onShow(Stem, field, kind)
 
-SS_PLAIN_PANEL(ProcessingCanvas, processingCanvas, CanvasPanel, Nothing)
-SS_PLAIN_PANEL(SecretUpgradeCanvas, secretUpgradeCanvas, CanvasPanel, Nothing)
-SS_PLAIN_PANEL(OfflineEarningsCanvas, offlineEarningsCanvas, CanvasPanel, Nothing)
-SS_PLAIN_PANEL(OfflineEarningsLoginCanvas, offlineEarningsLoginCanvas, CanvasPanel, Nothing)
-SS_PLAIN_PANEL(SellWiresCanvas, sellWiresCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SellSwitchesCanvas, sellSwitchesCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SellChipsCanvas, sellChipsCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SellMillberryCanvas, sellMillberryCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SellNuggetsCanvas, sellNuggetsCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SellPowderCanvas, sellPowderCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SmeltingCoinsCanvas, smeltingCoinsCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SmeltingBarsCanvas, smeltingBarsCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SellCopperCoinsCanvas, sellCopperCoinsCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SellSilverCoinsCanvas, sellSilverCoinsCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SellGoldCoinsCanvas, sellGoldCoinsCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SellCopperBarsCanvas, sellCopperBarsCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SellSilverBarsCanvas, sellSilverBarsCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(SellGoldBarsCanvas, sellGoldBarsCanvas, CanvasPanel, RefreshStock)
-SS_PLAIN_PANEL(PrestigeCanvas, prestigeCanvas, CanvasPanel, Nothing)
-SS_PLAIN_PANEL(TutorialCanvas, tutorialCanvas, ElementPanel, Nothing)
-SS_PLAIN_PANEL(NoSoulCoinsWarningPanel, noSoulCoinsWarningPanel, ElementPanel, Nothing)
-SS_PLAIN_PANEL(ActivatePrestigeWarningPanel, activatePrestigeWarningPanel, ElementPanel, Nothing)
+SS_INVENTORY_PANELS(SS_PANEL_COMMANDS)
 
-#undef SS_PLAIN_PANEL
+#undef SS_PANEL_COMMANDS
+#undef SS_PANEL_COMMANDS_Own
+#undef SS_PANEL_COMMANDS_RefreshStock
+#undef SS_PANEL_COMMANDS_Nothing
 
-// The bonus panel also shows the offer's picture: src/bonus/bonus_scrap.cpp.
+// The bonus panel also shows the offer's picture (src/bonus/bonus_scrap.cpp); the upgrades panel
+// resets its list (src/upgrades/upgrades_panel.cpp).
 
 void Inventory::ExitCanvasShow() {
   SetShowing(exitCanvas, PanelKind::CanvasPanel, true);
@@ -73,16 +59,12 @@ void Inventory::ExitCanvasHide() {
 
 void Inventory::HelpCanvasShow() {
   SetShowing(helpCanvas, PanelKind::CanvasPanel, true);
-  if (helpButton != nullptr) {
-    helpButton->SetActive(false);
-  }
+  SetActiveIfPresent(helpButton, false);
 }
 
 void Inventory::HelpCanvasHide() {
   SetShowing(helpCanvas, PanelKind::CanvasPanel, false);
-  if (helpButton != nullptr) {
-    helpButton->SetActive(true);
-  }
+  SetActiveIfPresent(helpButton, true);
 }
 
 void Inventory::Exit() {

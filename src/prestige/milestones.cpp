@@ -32,15 +32,9 @@ enum MilestoneIndex : int {
 #undef SS_MILESTONE_INDEX
 };
 
-void SetShown(Image* image, bool shown) {
-  if (image != nullptr) {
-    image->SetActive(shown);
-  }
-}
-
 void HideAll(Inventory& inv, const Milestone& m) {
   for (Image* Inventory::*image : m.images) {
-    SetShown(inv.*image, false);
+    SetActiveIfPresent(inv.*image, false);
   }
 }
 
@@ -57,7 +51,7 @@ void SetImage(Inventory& inv, const Milestone& m) {
   }
   HideAll(inv, m);
   if (step >= 1) {
-    SetShown(inv.*m.images[step - 1], true);
+    SetActiveIfPresent(inv.*m.images[step - 1], true);
   }
   inv.*m.currentStep = step;
 }
@@ -87,39 +81,39 @@ void Inventory::HideAllImages() {
   }
 }
 
-#define SS_MILESTONE_COMMANDS(Stem, stem)    \
-  void Inventory::SetNew##Stem##Step() {     \
-    SetNewStep(*this, kMilestones[k##Stem]); \
-  }                                          \
-  void Inventory::Set##Stem##Image() {       \
-    SetImage(*this, kMilestones[k##Stem]);   \
-  }                                          \
-  void Inventory::HideAll##Stem##Images() {  \
-    HideAll(*this, kMilestones[k##Stem]);    \
-  }                                          \
-  void Inventory::Stem##Step1ImageShow() {   \
-    SetShown(stem##Step1Image, true);        \
-  }                                          \
-  void Inventory::Stem##Step1ImageHide() {   \
-    SetShown(stem##Step1Image, false);       \
-  }                                          \
-  void Inventory::Stem##Step2ImageShow() {   \
-    SetShown(stem##Step2Image, true);        \
-  }                                          \
-  void Inventory::Stem##Step2ImageHide() {   \
-    SetShown(stem##Step2Image, false);       \
-  }                                          \
-  void Inventory::Stem##Step3ImageShow() {   \
-    SetShown(stem##Step3Image, true);        \
-  }                                          \
-  void Inventory::Stem##Step3ImageHide() {   \
-    SetShown(stem##Step3Image, false);       \
-  }                                          \
-  void Inventory::Stem##Step4ImageShow() {   \
-    SetShown(stem##Step4Image, true);        \
-  }                                          \
-  void Inventory::Stem##Step4ImageHide() {   \
-    SetShown(stem##Step4Image, false);       \
+#define SS_MILESTONE_COMMANDS(Stem, stem)        \
+  void Inventory::SetNew##Stem##Step() {         \
+    SetNewStep(*this, kMilestones[k##Stem]);     \
+  }                                              \
+  void Inventory::Set##Stem##Image() {           \
+    SetImage(*this, kMilestones[k##Stem]);       \
+  }                                              \
+  void Inventory::HideAll##Stem##Images() {      \
+    HideAll(*this, kMilestones[k##Stem]);        \
+  }                                              \
+  void Inventory::Stem##Step1ImageShow() {       \
+    SetActiveIfPresent(stem##Step1Image, true);  \
+  }                                              \
+  void Inventory::Stem##Step1ImageHide() {       \
+    SetActiveIfPresent(stem##Step1Image, false); \
+  }                                              \
+  void Inventory::Stem##Step2ImageShow() {       \
+    SetActiveIfPresent(stem##Step2Image, true);  \
+  }                                              \
+  void Inventory::Stem##Step2ImageHide() {       \
+    SetActiveIfPresent(stem##Step2Image, false); \
+  }                                              \
+  void Inventory::Stem##Step3ImageShow() {       \
+    SetActiveIfPresent(stem##Step3Image, true);  \
+  }                                              \
+  void Inventory::Stem##Step3ImageHide() {       \
+    SetActiveIfPresent(stem##Step3Image, false); \
+  }                                              \
+  void Inventory::Stem##Step4ImageShow() {       \
+    SetActiveIfPresent(stem##Step4Image, true);  \
+  }                                              \
+  void Inventory::Stem##Step4ImageHide() {       \
+    SetActiveIfPresent(stem##Step4Image, false); \
   }
 SS_MILESTONES(SS_MILESTONE_COMMANDS)
 #undef SS_MILESTONE_COMMANDS

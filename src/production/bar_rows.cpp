@@ -1,4 +1,4 @@
-// The nine bar rows as data: their images, and the clearing operations over them.
+// The nine bar rows as data: their images, and the item each row's sell bar sells.
 
 #include "production/bar_rows.h"
 
@@ -30,12 +30,6 @@ const std::array<BarRowImages, kBarRowCount> kRows{{
 
 #undef SS_BAR_ROW
 
-void Fill(ProgressBars& bars, Image* ProgressBars::*image, float amount) {
-  if (Image* img = bars.*image) {
-    img->SetFill(amount);
-  }
-}
-
 }  // namespace
 
 const BarRowImages& RowImages(BarRow row) {
@@ -51,27 +45,6 @@ std::optional<BarRow> SellBarRowOf(ItemKind kind) {
 
 ItemKind SoldKindOf(BarRow row) {
   return kAllItemKinds[Index(row) + 3];
-}
-
-void ProgressBars::EmptyProductionBar(BarRow row) {
-  const BarRowImages& r = RowImages(row);
-  for (auto image : {r.inside, r.outside, r.insideOutline, r.outsideOutline}) {
-    Fill(*this, image, 0.0f);
-  }
-}
-
-void ProgressBars::ClearSellBar(BarRow row) {
-  const BarRowImages& r = RowImages(row);
-  for (auto image : {r.sellInside, r.sellInsideInside, r.sellOutside, r.sellInsideInsideOutline,
-                     r.insideOutline, r.outsideOutline}) {
-    Fill(*this, image, 0.0f);
-  }
-}
-
-void ProgressBars::ClearSellBar(ItemKind kind) {
-  if (auto row = SellBarRowOf(kind)) {
-    ClearSellBar(*row);
-  }
 }
 
 }  // namespace ss

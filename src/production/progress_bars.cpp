@@ -26,18 +26,6 @@ bool SameColor(const Color& a, const Color& b) {
   return dr * dr + dg * dg + db * db + da * da < kColorEpsilon;
 }
 
-// Sell bars share one interval per line of items: metals, coins, bars.
-float SellInterval(BarRow row) {
-  switch (Index(row) / 3) {
-    case 0:
-      return Upgrades::ProcessedSellTimeUpgradeCurrentTime();
-    case 1:
-      return Upgrades::CoinsSellTimeUpgradeCurrentTime();
-    default:
-      return Upgrades::BarsSellTimeUpgradeCurrentTime();
-  }
-}
-
 void SetFill(ProgressBars& bars, Image* ProgressBars::*image, float amount) {
   if (Image* img = bars.*image) {
     img->SetFill(amount);
@@ -80,11 +68,12 @@ void ProgressBars::ShowProgress(BarKind kind, BarRow row, float fraction) {
 
 Routine ProgressBars::Bar(BarKind kind, BarRow row, Button* button) {
   const bool production = kind == BarKind::Production;
-  const bool& flag = production ? workarea->*RecipeOf(static_cast<Recipe>(Index(row))).autoFlag
-                                : money->*FamilyOf(SoldKindOf(row)).autoSellBool;
-  float (*const productionInterval)() = RecipeOf(static_cast<Recipe>(Index(row))).interval;
-  // The interval is read anew at every use, so a time upgrade shows from the next refresh.
-  auto interval = [&] { return production ? productionInterval() : SellInterval(row); };
+  const RecipeData& recipe = RecipeOfBar(row);
+  const ItemFamily& sold = FamilyOf(SoldKindOf(row));
+  const bool& flag = production ? workarea->*recipe.autoFlag : money->*sold.autoSellBool;
+  // The interval is read anew at every use, so a time upgrade shows from the next refresh; a sell
+  // bar fills over the interval of the automatic sale it shows.
+  auto interval = [&] { return production ? recipe.interval() : sold.sellInterval(); };
   const GameClock& clock = services.clock;
 
   float waitTime = clock.Now() + interval();
@@ -183,5 +172,26 @@ SS_BAR_MAKERS(millberryBarProgressBar, MillberryBar)
 SS_BAR_MAKERS(nuggetsBarProgressBar, NuggetsBar)
 SS_BAR_MAKERS(powderBarProgressBar, PowderBar)
 #undef SS_BAR_MAKERS
+
+void ProgressBars::EmptyProductionBar(BarRow row) {
+  const BarRowImages& r = RowImages(row);
+  for (auto image : {r.inside, r.outside, r.insideOutline, r.outsideOutline}) {
+    SetFill(*this, image, 0.0f);
+  }
+}
+
+void ProgressBars::ClearSellBar(BarRow row) {
+  const BarRowImages& r = RowImages(row);
+  for (auto image : {r.sellInside, r.sellInsideInside, r.sellOutside, r.sellInsideInsideOutline,
+                     r.insideOutline, r.outsideOutline}) {
+    SetFill(*this, image, 0.0f);
+  }
+}
+
+void ProgressBars::ClearSellBar(ItemKind kind) {
+  if (auto row = SellBarRowOf(kind)) {
+    ClearSellBar(*row);
+  }
+}
 
 }  // namespace ss

@@ -3,6 +3,8 @@
 
 #include "production/recipes.h"
 
+#include "upgrades/upgrade_catalogue.h"
+
 #include <cstdint>
 
 namespace ss {
@@ -14,16 +16,13 @@ int One(const Upgrades&) {
 }
 
 // Gains and needs are 32-bit integer arithmetic on levels, and a level read from a damaged save
-// can be anywhere in the int range: sums, differences and products wrap like 32-bit arithmetic
+// can be anywhere in the int range: sums and products wrap like 32-bit arithmetic
 // instead of overflowing into undefined behaviour.
 int Wrap(int64_t value) {
   return static_cast<int32_t>(value);
 }
 int Plus(int a, int b) {
   return Wrap(static_cast<int64_t>(a) + b);
-}
-int Minus(int a, int b) {
-  return Wrap(static_cast<int64_t>(a) - b);
 }
 int Times(int a, int b) {
   return Wrap(static_cast<int64_t>(a) * static_cast<int64_t>(b));
@@ -48,11 +47,14 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        1,
        {{{&I::millberryCopper,
           [](const Upgrades& u, const Inventory&) { return Plus(u.millberryUpgradeLevel, 8); },
-          &W::millberryCopperText}}},
+          &W::millberryCopperTextTransform}}},
        &W::processWiresButton,
        &W::autoProcessWiresBool,
        BarRow::Millberry,
-       &Upgrades::WireProcessTimeUpgradeCurrentTime},
+       &Upgrades::WireProcessTimeUpgradeCurrentTime,
+       &I::processingCanvas,
+       &I::processWiresText,
+       ItemKind::MillberryCopper},
       {Recipe::ProcessSwitches,
        "ProcessSwitches",
        "AutoProcessSwitches",
@@ -68,11 +70,14 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
           &W::secondaryMillberryLocationText},
          {&I::silverNuggets,
           [](const Upgrades& u, const Inventory&) { return Plus(u.nuggetsUpgradeLevel, 3); },
-          &W::silverNuggetsText}}},
+          &W::silverNuggetsTextTransform}}},
        &W::processWiresButton,
        &W::autoProcessSwitchesBool,
        BarRow::Nuggets,
-       &Upgrades::SwitchesProcessTimeUpgradeCurrentTime},
+       &Upgrades::SwitchesProcessTimeUpgradeCurrentTime,
+       &I::processingCanvas,
+       &I::processSwitchesText,
+       ItemKind::SilverNuggets},
       {Recipe::ProcessChips,
        "ProcessChips",
        "AutoProcessChips",
@@ -88,11 +93,14 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
           &W::secondaryNuggetsLocationText},
          {&I::goldPowder,
           [](const Upgrades& u, const Inventory&) { return Plus(u.powderUpgradeLevel, 1); },
-          &W::goldPowderText}}},
+          &W::goldPowderTextTransform}}},
        &W::processWiresButton,
        &W::autoProcessChipsBool,
        BarRow::Powder,
-       &Upgrades::ChipsProcessTimeUpgradeCurrentTime},
+       &Upgrades::ChipsProcessTimeUpgradeCurrentTime,
+       &I::processingCanvas,
+       &I::processChipsText,
+       ItemKind::GoldPowder},
       {Recipe::SmeltMillberryCoin,
        "SmeltMillberryCoin",
        "AutoSmeltMillberryCoin",
@@ -107,11 +115,14 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
           [](const Upgrades& u, const Inventory& i) {
             return Times(i.SecretUpgradeLevel(), Plus(u.copperCoinUpgradeLevel, 1));
           },
-          &W::copperCoinText}}},
+          &W::copperCoinTextTransform}}},
        &W::smeltCopperCoinButton,
        &W::autoSmeltMillberryCoinBool,
        BarRow::MillberryCoin,
-       &Upgrades::MillberryCoinSmeltTimeUpgradeCurrentTime},
+       &Upgrades::MillberryCoinSmeltTimeUpgradeCurrentTime,
+       &I::smeltingCoinsCanvas,
+       &I::smeltMillberryCoinText,
+       ItemKind::CopperCoins},
       {Recipe::SmeltNuggetsCoin,
        "SmeltNuggetsCoin",
        "AutoSmeltNuggetsCoin",
@@ -126,11 +137,14 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
           [](const Upgrades& u, const Inventory& i) {
             return Times(i.SecretUpgradeLevel(), Plus(u.silverCoinUpgradeLevel, 1));
           },
-          &W::silverCoinText}}},
+          &W::silverCoinTextTransform}}},
        &W::smeltCopperCoinButton,
        &W::autoSmeltNuggetsCoinBool,
        BarRow::NuggetsCoin,
-       &Upgrades::NuggetsCoinSmeltTimeUpgradeCurrentTime},
+       &Upgrades::NuggetsCoinSmeltTimeUpgradeCurrentTime,
+       &I::smeltingCoinsCanvas,
+       &I::smeltNuggetsCoinText,
+       ItemKind::SilverCoins},
       {Recipe::SmeltPowderCoin,
        "SmeltPowderCoin",
        "AutoSmeltPowderCoin",
@@ -145,16 +159,19 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
           [](const Upgrades& u, const Inventory& i) {
             return Times(i.SecretUpgradeLevel(), Plus(u.goldCoinUpgradeLevel, 1));
           },
-          &W::goldCoinText}}},
+          &W::goldCoinTextTransform}}},
        &W::smeltCopperCoinButton,
        &W::autoSmeltPowderCoinBool,
        BarRow::PowderCoin,
-       &Upgrades::PowderCoinSmeltTimeUpgradeCurrentTime},
+       &Upgrades::PowderCoinSmeltTimeUpgradeCurrentTime,
+       &I::smeltingCoinsCanvas,
+       &I::smeltPowderCoinText,
+       ItemKind::GoldCoins},
       {Recipe::SmeltMillberryBar,
        "SmeltMillberryBar",
        "AutoSmeltMillberryBar",
        &I::millberryCopper,
-       [](const Upgrades& u) { return Minus(30, u.copperBarMaterialUpgradeLevel); },
+       [](const Upgrades& u) { return MetalPerBar(u, UpgradeLine::CopperBarMaterial); },
        false,
        48,
        1,
@@ -162,16 +179,19 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        1,
        {{{&I::copperBars,
           [](const Upgrades& u, const Inventory&) { return Plus(u.copperBarUpgradeLevel, 1); },
-          &W::copperBarText}}},
+          &W::copperBarTextTransform}}},
        &W::smeltCopperBarButton,
        &W::autoSmeltMillberryBarBool,
        BarRow::MillberryBar,
-       &Upgrades::MillberryBarSmeltTimeUpgradeCurrentTime},
+       &Upgrades::MillberryBarSmeltTimeUpgradeCurrentTime,
+       &I::smeltingBarsCanvas,
+       &I::smeltMillberryBarText,
+       ItemKind::CopperBars},
       {Recipe::SmeltNuggetsBar,
        "SmeltNuggetsBar",
        "AutoSmeltNuggetsBar",
        &I::silverNuggets,
-       [](const Upgrades& u) { return Minus(100, u.silverBarMaterialUpgradeLevel); },
+       [](const Upgrades& u) { return MetalPerBar(u, UpgradeLine::SilverBarMaterial); },
        false,
        72,
        0,
@@ -179,16 +199,19 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        1,
        {{{&I::silverBars,
           [](const Upgrades& u, const Inventory&) { return Plus(u.silverBarUpgradeLevel, 1); },
-          &W::silverBarText}}},
+          &W::silverBarTextTransform}}},
        &W::smeltCopperBarButton,
        &W::autoSmeltNuggetsBarBool,
        BarRow::NuggetsBar,
-       &Upgrades::NuggetsBarSmeltTimeUpgradeCurrentTime},
+       &Upgrades::NuggetsBarSmeltTimeUpgradeCurrentTime,
+       &I::smeltingBarsCanvas,
+       &I::smeltNuggetsBarText,
+       ItemKind::SilverBars},
       {Recipe::SmeltPowderBar,
        "SmeltPowderBar",
        "AutoSmeltPowderBar",
        &I::goldPowder,
-       [](const Upgrades& u) { return Minus(3500, u.goldBarMaterialUpgradeLevel); },
+       [](const Upgrades& u) { return MetalPerBar(u, UpgradeLine::GoldBarMaterial); },
        false,
        280,
        0,
@@ -196,13 +219,25 @@ const std::array<RecipeData, kRecipeCount>& Recipes() {
        1,
        {{{&I::goldBars,
           [](const Upgrades& u, const Inventory&) { return Plus(u.goldBarUpgradeLevel, 1); },
-          &W::goldBarText}}},
+          &W::goldBarTextTransform}}},
        &W::smeltCopperBarButton,
        &W::autoSmeltPowderBarBool,
        BarRow::PowderBar,
-       &Upgrades::PowderBarSmeltTimeUpgradeCurrentTime},
+       &Upgrades::PowderBarSmeltTimeUpgradeCurrentTime,
+       &I::smeltingBarsCanvas,
+       &I::smeltPowderBarText,
+       ItemKind::GoldBars},
   }};
   return table;
+}
+
+const RecipeData& RecipeOfBar(BarRow row) {
+  for (const RecipeData& r : Recipes()) {
+    if (r.bar == row) {
+      return r;
+    }
+  }
+  return Recipes()[0];  // every row has its recipe: the table names each row once
 }
 
 Decimal BaseFee(const RecipeData& recipe) {

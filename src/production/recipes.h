@@ -1,7 +1,8 @@
 #pragma once
 
 // The nine recipes of Workarea as data: what each takes, costs and makes, where its texts float,
-// and the flag, routine, interval and bar row of its automatic production.
+// the flag, routine, interval and bar row of its automatic production, and where its card is.
+// Every per-recipe fact is written here once.
 
 #include <array>
 
@@ -38,12 +39,19 @@ struct RecipeData {
   bool Workarea::*autoFlag;
   BarRow bar;
   float (*interval)();
+  // Where the recipe's card is: its panel, the label of its input's stock against the need, and
+  // the output whose stock the card shows (the bar row's item).
+  Canvas* Inventory::*panel;
+  Label* Inventory::*needLabel;
+  ItemKind output;
 };
 
 const std::array<RecipeData, kRecipeCount>& Recipes();
 inline const RecipeData& RecipeOf(Recipe recipe) {
   return Recipes()[Index(recipe)];
 }
+// The recipe whose automatic production the bar row shows (the row of its `bar` field).
+const RecipeData& RecipeOfBar(BarRow row);
 
 // The recipe's base fee as a Decimal (0.5, 1, 2, 0.6, 9, 35, 4.8, 72, 280).
 Decimal BaseFee(const RecipeData& recipe);

@@ -48,15 +48,15 @@ class Workarea {
   ScrollingScore* scrollingScore = nullptr;
 
   // --- Gain anchors (from the scene), one per output item ---
-  Element* millberryCopperText = nullptr;
-  Element* silverNuggetsText = nullptr;
-  Element* goldPowderText = nullptr;
-  Element* copperCoinText = nullptr;
-  Element* silverCoinText = nullptr;
-  Element* goldCoinText = nullptr;
-  Element* copperBarText = nullptr;
-  Element* silverBarText = nullptr;
-  Element* goldBarText = nullptr;
+  Element* millberryCopperTextTransform = nullptr;
+  Element* silverNuggetsTextTransform = nullptr;
+  Element* goldPowderTextTransform = nullptr;
+  Element* copperCoinTextTransform = nullptr;
+  Element* silverCoinTextTransform = nullptr;
+  Element* goldCoinTextTransform = nullptr;
+  Element* copperBarTextTransform = nullptr;
+  Element* silverBarTextTransform = nullptr;
+  Element* goldBarTextTransform = nullptr;
   // --- Refusal anchors: processing, coin and bar commands ---
   Element* processWiresButton = nullptr;
   Element* smeltCopperCoinButton = nullptr;

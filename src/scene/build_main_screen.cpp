@@ -93,10 +93,8 @@ void AddMainScreenCommands(CommandTable& table, Scene& scene) {
   SS_COMMAND(table, "Inventory", inv, TestFillInventory);
   SS_COMMAND(table, "Inventory", inv, SetSoulCoinsTotalBonusPercent);
   SS_COMMAND(table, "Inventory", inv, Exit);
-  SS_COMMAND(table, "Inventory", inv, UpgradesCanvasShow);
-  SS_COMMAND(table, "Inventory", inv, UpgradesCanvasHide);
-#define SS_PANEL_COMMAND_ENTRIES(Stem, field)      \
-  SS_COMMAND(table, "Inventory", inv, Stem##Show); \
+#define SS_PANEL_COMMAND_ENTRIES(Stem, field, kind, onShow) \
+  SS_COMMAND(table, "Inventory", inv, Stem##Show);          \
   SS_COMMAND(table, "Inventory", inv, Stem##Hide);
   SS_INVENTORY_PANELS(SS_PANEL_COMMAND_ENTRIES)
 #undef SS_PANEL_COMMAND_ENTRIES

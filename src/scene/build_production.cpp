@@ -20,24 +20,20 @@ enum class PanelId { Processing, Coins, Bars };
 
 // One recipe card. A card is named after its bar row's item, which is the recipe's main output.
 struct RecipeCard {
-  Recipe recipe;
-  PanelId panel;
+  Recipe recipe;      // its panel, need label and output are the recipe's (production/recipes.h)
   const char* title;  // "Electrical Wires"
   const char* inputIcon;
   const char* outputIcon;
-  Label* Inventory::*needLabel;
-  const char* needName;
+  const char* needName;               // the recipe's need label (RecipeData::needLabel)
   const char* button;                 // process or smelt button
   Element* Workarea::*refusalAnchor;  // set when this card's button is the panel's refusal anchor
   const char* autoButton;
   const char* command;  // "Workarea.ProcessWires"
   const char* toggle;   // "Workarea.AutoProcessWiresButton"
-  ItemKind output;
   Element* Workarea::*gainAnchor;
   const char* gainAnchorName;
-  Label* Inventory::*stockLabel;
+  // The names of the output's stock and suffix labels (its item family's stockText, endingText).
   const char* stockName;
-  Label* Inventory::*endingLabel;
   const char* endingName;
   // The second gain anchor of the processing recipes with two outputs (nullptr otherwise).
   Element* Workarea::*secondaryAnchor;
@@ -45,53 +41,49 @@ struct RecipeCard {
   const char* sellOpener;  // opens the output's sell panel
 };
 
-#define SS_CARD(Recipe_, panel, title, inIcon, outIcon, need, button, refusal, autoButton, Kind, \
-                gainField, stock, ending, secondary, secondaryName, opener)                      \
-  RecipeCard {                                                                                   \
-    Recipe::Recipe_, PanelId::panel, title, inIcon, outIcon, &Inventory::need, #need, #button,   \
-        refusal, #autoButton, "Workarea." #Recipe_, "Workarea.Auto" #Recipe_ "Button",           \
-        ItemKind::Kind, &Workarea::gainField, #gainField "Transform", &Inventory::stock, #stock, \
-        &Inventory::ending, #ending, secondary, secondaryName, #opener                           \
+#define SS_CARD(Recipe_, title, inIcon, outIcon, need, button, refusal, autoButton, gainField,    \
+                stock, ending, secondary, secondaryName, opener)                                  \
+  RecipeCard {                                                                                    \
+    Recipe::Recipe_, title, inIcon, outIcon, #need, #button, refusal, #autoButton,                \
+        "Workarea." #Recipe_, "Workarea.Auto" #Recipe_ "Button", &Workarea::gainField##Transform, \
+        #gainField "Transform", #stock, #ending, secondary, secondaryName, #opener                \
   }
 
 const RecipeCard kCards[] = {
-    SS_CARD(ProcessWires, Processing, "Electrical Wires", "icon-wires", "icon-copper",
-            processWiresText, processWiresButton, &Workarea::processWiresButton,
-            autoProcessWiresButton, MillberryCopper, millberryCopperText, millberryCopperText,
-            millberryEndingText, nullptr, nullptr, sellMillberryButton),
-    SS_CARD(ProcessSwitches, Processing, "Switches", "icon-switches", "icon-nuggets",
-            processSwitchesText, processSwitchesButton, nullptr, autoProcessSwitchesButton,
-            SilverNuggets, silverNuggetsText, silverNuggetsText, nuggetsEndingText,
-            &Workarea::secondaryMillberryLocationText, "secondaryMillberryLocationText",
-            sellNuggetsButton),
-    SS_CARD(ProcessChips, Processing, "Computer Chips", "icon-chips", "icon-powder",
-            processChipsText, processChipsButton, nullptr, autoProcessChipsButton, GoldPowder,
-            goldPowderText, goldPowderText, powderEndingText,
-            &Workarea::secondaryNuggetsLocationText, "secondaryNuggetsLocationText",
-            sellPowderButton),
-    SS_CARD(SmeltMillberryCoin, Coins, "Millberry Copper", "icon-copper", "icon-copper-coin",
+    SS_CARD(ProcessWires, "Electrical Wires", "icon-wires", "icon-copper", processWiresText,
+            processWiresButton, &Workarea::processWiresButton, autoProcessWiresButton,
+            millberryCopperText, millberryCopperText, millberryEndingText, nullptr, nullptr,
+            sellMillberryButton),
+    SS_CARD(ProcessSwitches, "Switches", "icon-switches", "icon-nuggets", processSwitchesText,
+            processSwitchesButton, nullptr, autoProcessSwitchesButton, silverNuggetsText,
+            silverNuggetsText, nuggetsEndingText, &Workarea::secondaryMillberryLocationText,
+            "secondaryMillberryLocationText", sellNuggetsButton),
+    SS_CARD(ProcessChips, "Computer Chips", "icon-chips", "icon-powder", processChipsText,
+            processChipsButton, nullptr, autoProcessChipsButton, goldPowderText, goldPowderText,
+            powderEndingText, &Workarea::secondaryNuggetsLocationText,
+            "secondaryNuggetsLocationText", sellPowderButton),
+    SS_CARD(SmeltMillberryCoin, "Millberry Copper", "icon-copper", "icon-copper-coin",
             smeltMillberryCoinText, smeltCopperCoinButton, &Workarea::smeltCopperCoinButton,
-            autoSmeltMillberryCoinButton, CopperCoins, copperCoinText, copperCoinText,
-            copperCoinEndingText, nullptr, nullptr, sellCopperCoinsPanelButton),
-    SS_CARD(SmeltNuggetsCoin, Coins, "Silver Nuggets", "icon-nuggets", "icon-silver-coin",
+            autoSmeltMillberryCoinButton, copperCoinText, copperCoinText, copperCoinEndingText,
+            nullptr, nullptr, sellCopperCoinsPanelButton),
+    SS_CARD(SmeltNuggetsCoin, "Silver Nuggets", "icon-nuggets", "icon-silver-coin",
             smeltNuggetsCoinText, smeltSilverCoinButton, nullptr, autoSmeltNuggetsCoinButton,
-            SilverCoins, silverCoinText, silverCoinText, silverCoinEndingText, nullptr, nullptr,
+            silverCoinText, silverCoinText, silverCoinEndingText, nullptr, nullptr,
             sellSilverCoinsPanelButton),
-    SS_CARD(SmeltPowderCoin, Coins, "Gold Powder", "icon-powder", "icon-gold-coin",
-            smeltPowderCoinText, smeltGoldCoinButton, nullptr, autoSmeltPowderCoinButton, GoldCoins,
-            goldCoinText, goldCoinText, goldCoinEndingText, nullptr, nullptr,
-            sellGoldCoinsPanelButton),
-    SS_CARD(SmeltMillberryBar, Bars, "Millberry Copper", "icon-copper", "icon-copper-bar",
+    SS_CARD(SmeltPowderCoin, "Gold Powder", "icon-powder", "icon-gold-coin", smeltPowderCoinText,
+            smeltGoldCoinButton, nullptr, autoSmeltPowderCoinButton, goldCoinText, goldCoinText,
+            goldCoinEndingText, nullptr, nullptr, sellGoldCoinsPanelButton),
+    SS_CARD(SmeltMillberryBar, "Millberry Copper", "icon-copper", "icon-copper-bar",
             smeltMillberryBarText, smeltCopperBarButton, &Workarea::smeltCopperBarButton,
-            autoSmeltMillberryBarButton, CopperBars, copperBarText, copperBarText,
-            copperBarEndingText, nullptr, nullptr, sellCopperBarsPanelButton),
-    SS_CARD(SmeltNuggetsBar, Bars, "Silver Nuggets", "icon-nuggets", "icon-silver-bar",
+            autoSmeltMillberryBarButton, copperBarText, copperBarText, copperBarEndingText, nullptr,
+            nullptr, sellCopperBarsPanelButton),
+    SS_CARD(SmeltNuggetsBar, "Silver Nuggets", "icon-nuggets", "icon-silver-bar",
             smeltNuggetsBarText, smeltSilverBarButton, nullptr, autoSmeltNuggetsBarButton,
-            SilverBars, silverBarText, silverBarText, silverBarEndingText, nullptr, nullptr,
+            silverBarText, silverBarText, silverBarEndingText, nullptr, nullptr,
             sellSilverBarsPanelButton),
-    SS_CARD(SmeltPowderBar, Bars, "Gold Powder", "icon-powder", "icon-gold-bar", smeltPowderBarText,
-            smeltGoldBarButton, nullptr, autoSmeltPowderBarButton, GoldBars, goldBarText,
-            goldBarText, goldBarEndingText, nullptr, nullptr, sellGoldBarsPanelButton),
+    SS_CARD(SmeltPowderBar, "Gold Powder", "icon-powder", "icon-gold-bar", smeltPowderBarText,
+            smeltGoldBarButton, nullptr, autoSmeltPowderBarButton, goldBarText, goldBarText,
+            goldBarEndingText, nullptr, nullptr, sellGoldBarsPanelButton),
 };
 
 #undef SS_CARD
@@ -198,7 +190,7 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
   builder.Group(stem + "InputPicture", &head, std::string("recipe-icon ") + c.inputIcon);
   Element& info = builder.Group(stem + "Info", &head, "column grow");
   builder.Text(stem + "Title", &info, "recipe-title", c.title);
-  inv.*c.needLabel = &builder.Text(c.needName, &info, "recipe-need");
+  inv.*recipe.needLabel = &builder.Text(c.needName, &info, "recipe-need");
 
   // What comes out: the output's stock, which is where its gains float up.
   Element& out = builder.Group(stem + "Output", &card, "recipe-output");
@@ -206,9 +198,10 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
   Element& anchor = builder.Group(c.gainAnchorName, &out, "recipe-stock grow",
                                   Rect{70.0f, y + 50.0f, kAnchorWidth});
   work.*c.gainAnchor = &anchor;
-  anchor.SetAttribute("item", DisplayName(c.output));
-  inv.*c.stockLabel = &builder.Text(c.stockName, &anchor, "recipe-amount");
-  inv.*c.endingLabel = &builder.Text(c.endingName, &anchor, "recipe-suffix");
+  anchor.SetAttribute("item", DisplayName(recipe.output));
+  const ItemFamily& output = FamilyOf(recipe.output);
+  inv.*output.stockText = &builder.Text(c.stockName, &anchor, "recipe-amount");
+  inv.*output.endingText = &builder.Text(c.endingName, &anchor, "recipe-suffix");
   if (c.secondaryAnchor != nullptr) {
     // The other metal this recipe makes floats its gain from here.
     work.*c.secondaryAnchor =
@@ -222,7 +215,7 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
     }
   }
   Button& opener = builder.Btn(c.sellOpener, &out, "btn btn-secondary btn-small", "Sell");
-  BindSellPanelOpener(scene, opener, c.output);
+  BindSellPanelOpener(scene, opener, recipe.output);
 
   BuildProductionBar(builder, scene.progressBars, recipe.bar, card);
 
@@ -262,7 +255,7 @@ void BuildPanel(Scene& scene, SceneBuilder& builder, const PanelInfo& p) {
 
   float y = 0.0f;
   for (const RecipeCard& c : kCards) {
-    if (c.panel == p.id) {
+    if (RecipeOf(c.recipe).panel == p.canvas) {
       BuildCard(scene, builder, canvas, c, p.actionCaption, y);
       y += kCardHeight;
     }

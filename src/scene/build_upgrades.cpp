@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "production/recipes.h"
 #include "scene/part_helpers.h"
 #include "scene/scene.h"
 #include "scene/scene_parts.h"
@@ -40,43 +41,39 @@ std::string Named(std::string_view stem, std::string_view ending) {
   return std::string(stem) + std::string(ending);
 }
 
-// The element a panel label joins: the row of the recipe's stock-against-need label when the
-// production panel has one, else the panel itself.
-Element* PanelSlot(Canvas* panel, Label* needLabel) {
+// Which recipe's card shows a cost line's cost or a material line's stock against metal per bar,
+// next to the recipe's need label.
+struct PanelLabel {
+  UpgradeLine line;
+  Recipe recipe;
+};
+constexpr PanelLabel kCostLabels[] = {
+    {UpgradeLine::WireProcessCost, Recipe::ProcessWires},
+    {UpgradeLine::SwitchesProcessCost, Recipe::ProcessSwitches},
+    {UpgradeLine::ChipsProcessCost, Recipe::ProcessChips},
+    {UpgradeLine::MillberryCoinCost, Recipe::SmeltMillberryCoin},
+    {UpgradeLine::NuggetsCoinCost, Recipe::SmeltNuggetsCoin},
+    {UpgradeLine::PowderCoinCost, Recipe::SmeltPowderCoin},
+    {UpgradeLine::MillberryBarCost, Recipe::SmeltMillberryBar},
+    {UpgradeLine::NuggetsBarCost, Recipe::SmeltNuggetsBar},
+    {UpgradeLine::PowderBarCost, Recipe::SmeltPowderBar},
+};
+constexpr PanelLabel kMaterialLabels[] = {
+    {UpgradeLine::CopperBarMaterial, Recipe::SmeltMillberryBar},
+    {UpgradeLine::SilverBarMaterial, Recipe::SmeltNuggetsBar},
+    {UpgradeLine::GoldBarMaterial, Recipe::SmeltPowderBar},
+};
+
+// The element a label of the recipe's card joins: the row of its need label when the production
+// panel has one, else the panel itself.
+Element* PanelSlot(const Inventory& inv, Recipe recipe) {
+  const RecipeData& r = RecipeOf(recipe);
+  Label* needLabel = inv.*r.needLabel;
   if (needLabel != nullptr && needLabel->Parent() != nullptr) {
     return needLabel->Parent();
   }
-  return panel;
+  return inv.*r.panel;
 }
-
-// Which panel shows a cost line's cost, next to which need label.
-struct PanelLabel {
-  UpgradeLine line;
-  Canvas* Inventory::*panel;
-  Label* Inventory::*needLabel;
-};
-constexpr PanelLabel kCostLabels[] = {
-    {UpgradeLine::WireProcessCost, &Inventory::processingCanvas, &Inventory::processWiresText},
-    {UpgradeLine::SwitchesProcessCost, &Inventory::processingCanvas,
-     &Inventory::processSwitchesText},
-    {UpgradeLine::ChipsProcessCost, &Inventory::processingCanvas, &Inventory::processChipsText},
-    {UpgradeLine::MillberryCoinCost, &Inventory::smeltingCoinsCanvas,
-     &Inventory::smeltMillberryCoinText},
-    {UpgradeLine::NuggetsCoinCost, &Inventory::smeltingCoinsCanvas,
-     &Inventory::smeltNuggetsCoinText},
-    {UpgradeLine::PowderCoinCost, &Inventory::smeltingCoinsCanvas, &Inventory::smeltPowderCoinText},
-    {UpgradeLine::MillberryBarCost, &Inventory::smeltingBarsCanvas,
-     &Inventory::smeltMillberryBarText},
-    {UpgradeLine::NuggetsBarCost, &Inventory::smeltingBarsCanvas, &Inventory::smeltNuggetsBarText},
-    {UpgradeLine::PowderBarCost, &Inventory::smeltingBarsCanvas, &Inventory::smeltPowderBarText},
-};
-constexpr PanelLabel kMaterialLabels[] = {
-    {UpgradeLine::CopperBarMaterial, &Inventory::smeltingBarsCanvas,
-     &Inventory::smeltMillberryBarText},
-    {UpgradeLine::SilverBarMaterial, &Inventory::smeltingBarsCanvas,
-     &Inventory::smeltNuggetsBarText},
-    {UpgradeLine::GoldBarMaterial, &Inventory::smeltingBarsCanvas, &Inventory::smeltPowderBarText},
-};
 
 void BuildRow(Scene& scene, SceneBuilder& builder, Element& list, const UpgradeLineInfo& info) {
   Upgrades& upgrades = scene.upgrades;
@@ -108,7 +105,7 @@ void BuildRow(Scene& scene, SceneBuilder& builder, Element& list, const UpgradeL
 void BuildPanelLabels(Scene& scene, SceneBuilder& builder) {
   Inventory& inv = scene.inventory;
   for (const PanelLabel& p : kCostLabels) {
-    Element* slot = PanelSlot(inv.*p.panel, inv.*p.needLabel);
+    Element* slot = PanelSlot(inv, p.recipe);
     if (slot == nullptr) {
       continue;  // no production panel in this scene
     }
@@ -116,7 +113,7 @@ void BuildPanelLabels(Scene& scene, SceneBuilder& builder) {
         Named(LineInfo(p.line).stem, "CanvasText"), slot, "text-small text-muted recipe-cost");
   }
   for (const PanelLabel& p : kMaterialLabels) {
-    Element* slot = PanelSlot(inv.*p.panel, inv.*p.needLabel);
+    Element* slot = PanelSlot(inv, p.recipe);
     if (slot == nullptr) {
       continue;
     }

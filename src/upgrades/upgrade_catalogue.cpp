@@ -336,4 +336,9 @@ std::span<const UpgradeLineInfo, kUpgradeLineCount> UpgradeCatalogue() {
   return catalogue;
 }
 
+int MetalPerBar(const Upgrades& upgrades, UpgradeLine materialLine) {
+  const int64_t perBar = int64_t{LineInfo(materialLine).metalPerBar} - upgrades.Level(materialLine);
+  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(perBar)));
+}
+
 }  // namespace ss

@@ -72,6 +72,10 @@ struct UpgradeLineInfo {
 };
 
 // All 42 descriptions, indexed by Index(UpgradeLine).
+// Metal a bar takes now: the material line's metal per bar less its level, wrapping like the
+// 32-bit value it is (a damaged save can hold any level).
+int MetalPerBar(const Upgrades& upgrades, UpgradeLine materialLine);
+
 std::span<const UpgradeLineInfo, kUpgradeLineCount> UpgradeCatalogue();
 inline const UpgradeLineInfo& LineInfo(UpgradeLine line) {
   return UpgradeCatalogue()[Index(line)];

@@ -54,10 +54,8 @@ void WriteMaterialStockText(Upgrades& upgrades, const UpgradeLineInfo& info) {
   }
   const double stock = inventory->*info.stock;
   inventory->ItemAmountEnding(stock, inventory->*info.endingText);
-  // A damaged save can hold any level; the difference wraps like the 32-bit value it is.
-  const int64_t perBar = int64_t{info.metalPerBar} - upgrades.Level(info.line);
-  const int wrapped = static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(perBar)));
-  inventory->ShortItemAmountEnding(label, stock, " / " + std::to_string(wrapped));
+  inventory->ShortItemAmountEnding(label, stock,
+                                   " / " + std::to_string(MetalPerBar(upgrades, info.line)));
 }
 
 }  // namespace

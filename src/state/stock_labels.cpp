@@ -1,0 +1,154 @@
+// Inventory's labels of amounts: the stock labels of the main screen, the sale panels and the
+// production panels, and the amount display every subsystem writes its labels with.
+
+#include <charconv>
+#include <string>
+
+#include "market/item_family.h"
+#include "production/recipes.h"
+#include "state/inventory.h"
+#include "upgrades/upgrades.h"
+
+namespace ss {
+
+void Inventory::ShowAmount(std::size_t slot, double amount, Label* text, Label* ending) {
+  if (shownAmounts_.Current(slot, amount, text, ending)) {
+    return;
+  }
+  const std::string number = ItemAmountEnding(amount, ending);
+  if (text != nullptr) {
+    text->SetText(number);
+  }
+  shownAmounts_.Record(slot, amount, text, ending);
+}
+
+void Inventory::ShowNeed(std::size_t slot, Label* label, double amount, int need) {
+  if (shownAmounts_.Current(slot, amount, label, nullptr, need)) {
+    return;
+  }
+  // " / " and the need as plain digits.
+  char needText[16] = " / ";
+  const std::to_chars_result r = std::to_chars(needText + 3, needText + sizeof needText, need);
+  ShortItemAmountEnding(label, amount, std::string_view(needText, r.ptr));
+  shownAmounts_.Record(slot, amount, label, nullptr, need);
+}
+
+void Inventory::ShowSellAmount(std::size_t slot, Label* label, double amount) {
+  if (shownAmounts_.Current(slot, amount, label, nullptr)) {
+    return;
+  }
+  SellItemAmountEnding(label, amount);
+  shownAmounts_.Record(slot, amount, label, nullptr);
+}
+
+// Each label has its own memo slot: the three stocks, the twelve sell panels, then per recipe its
+// output's stock and its stock against need.
+void Inventory::UpdateInventoryText() {
+  constexpr std::size_t kSellSlots = 3;
+  constexpr std::size_t kRecipeSlots = kSellSlots + kItemKindCount;
+  static_assert(kRecipeSlots + 2 * static_cast<std::size_t>(kRecipeCount) == ShownAmounts::kSlots);
+
+  ShowAmount(0, electricalWires, electricalWiresText, electricalWireEndingText);
+  ShowAmount(1, switches, switchesText, switchesEndingText);
+  ShowAmount(2, computerChips, computerChipsText, chipsEndingText);
+
+  std::size_t sellSlot = kSellSlots;
+  for (const ItemFamily& f : ItemFamilies()) {
+    const Canvas* panel = this->*f.sellCanvas;
+    if (panel != nullptr && panel->Drawing()) {
+      ShowSellAmount(sellSlot, this->*f.sellText, this->*f.stock);
+    }
+    ++sellSlot;
+  }
+
+  // The production panels' labels are kept current whether or not their panel shows, so a panel
+  // never opens on empty or old figures (and its cards do not change size under the finger).
+  std::size_t slot = kRecipeSlots;
+  for (const RecipeData& r : Recipes()) {
+    const ItemFamily& output = FamilyOf(r.output);
+    ShowAmount(slot, this->*output.stock, this->*output.stockText, this->*output.endingText);
+    ShowNeed(slot + 1, this->*r.needLabel, this->*r.input, r.need(*upgrades));
+    slot += 2;
+  }
+  upgrades->UpdateMaterialStockTexts();
+}
+
+// --- Amount display ---
+
+std::string Inventory::ItemAmountEnding(double inputAmount, Label* endingText) {
+  std::string number;
+  const std::size_t index = AppendScaledAmount(number, inputAmount, kItemAmountStyle);
+  if (endingText != nullptr) {
+    endingText->SetText(EndingTextArray[index]);
+  }
+  return number;
+}
+
+void Inventory::ShortItemAmountEnding(Label* shownAmount, double inputAmount,
+                                      std::string_view amountNeeded) {
+  if (shownAmount != nullptr) {
+    composed_.clear();
+    AppendShortItemAmountText(composed_, inputAmount, amountNeeded, ShortEndingTextArray);
+    shownAmount->SetText(composed_);
+  }
+}
+
+void Inventory::LongItemAmountEnding(std::string_view myText, Label* shownAmount,
+                                     double inputAmount) {
+  if (shownAmount != nullptr) {
+    composed_.clear();
+    AppendLongItemAmountText(composed_, myText, inputAmount, EndingTextArray);
+    shownAmount->SetText(composed_);
+  }
+}
+
+void Inventory::MultiValueItemAmountEnding(std::string_view myText, Label* shownAmount,
+                                           double inputAmount) {
+  if (shownAmount != nullptr) {
+    composed_.clear();
+    AppendMultiValueItemAmountText(composed_, myText, inputAmount, ShortEndingTextArray);
+    shownAmount->SetText(composed_);
+  }
+}
+
+void Inventory::PrestigeProcentItemAmountEnding(std::string_view myText, Label* shownAmount,
+                                                double inputAmount, std::string_view myText2) {
+  if (shownAmount != nullptr) {
+    composed_.clear();
+    AppendPrestigeProcentItemAmountText(composed_, myText, inputAmount, myText2,
+                                        ShortEndingTextArray);
+    shownAmount->SetText(composed_);
+  }
+}
+
+void Inventory::PrestigeItemAmountEnding(Label* shownAmount, double inputAmount) {
+  if (shownAmount != nullptr) {
+    composed_.clear();
+    AppendPrestigeItemAmountText(composed_, inputAmount, ShortEndingTextArray);
+    shownAmount->SetText(composed_);
+  }
+}
+
+void Inventory::UpgradeItemAmountEnding(Label* shownAmount, const Decimal& inputAmount) {
+  if (shownAmount != nullptr) {
+    shownAmount->SetText(UpgradeItemAmountText(inputAmount, EndingTextArray));
+  }
+}
+
+void Inventory::UpgradeItemAmountEnding(Label* shownAmount, double inputAmount) {
+  if (shownAmount != nullptr) {
+    composed_.clear();
+    AppendUpgradeItemAmountText(composed_, inputAmount, EndingTextArray);
+    shownAmount->SetText(composed_);
+  }
+}
+
+void Inventory::SellItemAmountEnding(Label* shownAmount, double inputAmount) {
+  if (shownAmount != nullptr) {
+    composed_.clear();
+    AppendSellItemAmountText(composed_, inputAmount, EndingTextArray);
+    shownAmount->SetText(composed_);
+  }
+}
+
+}  // namespace ss
