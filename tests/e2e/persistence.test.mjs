@@ -24,15 +24,13 @@ after(async () => {
   if (tmp) await rm(tmp, { recursive: true, force: true });
 });
 
-// Ends a Scrap Run or two, then waits for the net worth to count them: a main file without net
-// worth would give way to the backup at the next load.
+// Ends a Scrap Run or two. A save counts the net worth itself, so there is nothing to wait for.
 async function play(page) {
   await page.waitForSelector('[data-el="cooldownText"]:not(:empty)');
   await tapScrapRun(page, 70);
   await page.waitForFunction(
     () => Number(document.querySelector('[data-el="electricalWiresText"]').textContent) > 0,
   );
-  await page.waitForTimeout(3500);
 }
 
 async function stock(page) {
