@@ -37,13 +37,23 @@ void ControlStates::Update(Upgrades& upgrades, const Money& money) {
   }
   written_ = true;
   lastBalance_ = money.balance;
-  for (const Buy& b : buys_) {
+  for (Buy& b : buys_) {
     const char* state = !upgrades.NextPrice(b.line)  ? "max"
                         : upgrades.CanAfford(b.line) ? "affordable"
                                                      : "unaffordable";
-    b.button->SetAttribute("price", state);
+    // After every sale while anything is automated: only what changed is written.
+    if (state != b.state) {
+      b.state = state;
+      b.button->SetAttribute("price", state);
+    }
     const Label* name = upgrades.Row(b.line).nameText;
-    // Composed in a kept buffer: this runs after every sale while anything is automated.
+    const uint32_t revision = name != nullptr ? name->TextRevision() : 0;
+    if (b.labelled && name == b.name && revision == b.nameRevision) {
+      continue;
+    }
+    b.labelled = true;
+    b.name = name;
+    b.nameRevision = revision;
     label_.assign("Buy ");
     if (name != nullptr) {
       label_ += name->Text();

@@ -35,6 +35,11 @@ class ControlStates {
   struct Buy {
     Button* button;
     UpgradeLine line;
+    // What was last written: the price state, and the revision of the name it was spoken from.
+    const char* state = nullptr;
+    bool labelled = false;
+    const Label* name = nullptr;
+    uint32_t nameRevision = 0;
   };
   std::vector<Toggle> toggles_;
   std::vector<Buy> buys_;

@@ -166,8 +166,16 @@ void ModalPanels::Update() {
       top_ = &p;
     }
   }
+  // This runs every frame: only a layer that changed is written.
+  static constexpr const char* kNone = "";
+  static constexpr const char* kTop = "top";
+  static constexpr const char* kUnder = "under";
   for (Panel& p : panels_) {
-    p.element->SetAttribute("layer", p.shownAt == 0 ? "" : (&p == top_ ? "top" : "under"));
+    const char* layer = p.shownAt == 0 ? kNone : (&p == top_ ? kTop : kUnder);
+    if (layer != p.layer) {
+      p.layer = layer;
+      p.element->SetAttribute("layer", layer);
+    }
   }
   if (backdrop_ != nullptr) {
     backdrop_->SetActive(top_ != nullptr);

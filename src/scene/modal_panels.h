@@ -37,6 +37,8 @@ class ModalPanels {
     Button* close;         // its Close control, when it has one
     const Command* hide;   // its hide command, when no Close control
     uint64_t shownAt = 0;  // 0 while hidden
+    // The "layer" attribute last written (nullptr: never), so an unchanged one is not rewritten.
+    const char* layer = nullptr;
   };
   static bool Showing(const Element& panel);
   const Panel* CurrentTop() const;
