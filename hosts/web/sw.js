@@ -13,12 +13,14 @@ const SHELL = [
   'js/renderer.js',
   'js/chart.js',
   'js/input.js',
+  'js/focus.js',
   'js/wasi_shim.js',
   'js/storage.js',
   'js/game_lock.js',
   'icons/icon.svg',
   'icons/icon-192.png',
   'icons/icon-512.png',
+  'icons/icon-maskable-512.png',
 ];
 
 self.addEventListener('install', (event) => {

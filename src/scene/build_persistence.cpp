@@ -70,7 +70,8 @@ void BuildSaveFilesPanel(Scene& scene, SceneBuilder& builder) {
   panel.SetDrawing(false);
   Element& row = builder.Group("debugTextRow", &panel, "panel-row");
   builder.Text("debugTextRowName", &row, "text-muted", "Loaded from");
-  SS_LABEL(saveLoad, debugText, &row, "text");
+  // Until a load names the file it used, nothing was loaded.
+  saveLoad.debugText = &builder.Text("debugText", &row, "text", "New game");
   Element& actions = builder.Group("saveFilesCanvasActions", &panel, "panel-actions");
   scene.Bind(builder.Btn("saveFileButton", &actions, "btn btn-primary", "Save file"),
              "SaveLoad.SaveFileButton");

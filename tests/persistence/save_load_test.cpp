@@ -35,7 +35,7 @@ using SaveLoadTest = PersistenceTest;
 
 TEST_F(SaveLoadTest, FirstLaunchLoadsNothingAndTheFirstPassWritesBothFiles) {
   TestScene& t = StartGame();
-  EXPECT_EQ(t.element("debugText").Text(), "");
+  EXPECT_EQ(t.element("debugText").Text(), "New game");
   EXPECT_FALSE(t.element("offlineEarningsLoginCanvas").Drawing());
   EXPECT_FALSE(Exists(kMain));
   t.RunFrames(1);
@@ -53,7 +53,7 @@ struct LoadCase {
   const char* name;
   File main;
   File backup;
-  const char* debugText;  // "" when no file was used (and the label stays untouched)
+  const char* debugText;  // "New game" when no file was used (the label stays as built)
   double balance;         // of the record used; 0 is the new game
   bool told;              // a message is on screen
   bool mainKeptAside;
@@ -76,11 +76,11 @@ constexpr LoadCase kLoadCases[] = {
      false},
     {"OnlyBackup", File::Missing, File::Played, "Backup Save", 222, false, false, false},
     {"MainDamaged", File::Damaged, File::Played, "Backup Save", 222, true, true, false},
-    {"MainDamagedNoBackup", File::Damaged, File::Missing, "", 0, true, true, false},
+    {"MainDamagedNoBackup", File::Damaged, File::Missing, "New game", 0, true, true, false},
     {"BackupDamagedWhenNeeded", File::NoWorth, File::Damaged, "Normal Save", 333, true, false,
      true},
-    {"BothDamaged", File::Damaged, File::Damaged, "", 0, true, true, true},
-    {"OnlyBackupDamaged", File::Missing, File::Damaged, "", 0, true, false, true},
+    {"BothDamaged", File::Damaged, File::Damaged, "New game", 0, true, true, true},
+    {"OnlyBackupDamaged", File::Missing, File::Damaged, "New game", 0, true, false, true},
     // A good main file does not need the backup, but a damaged one is still kept and told.
     {"BackupDamagedNotNeeded", File::Played, File::Damaged, "Normal Save", 111, true, false, true},
 };

@@ -1,6 +1,7 @@
 // Starts the game: loads the module, builds the page from the element tree and runs the frame
 // loop, one core frame per animation frame at most, at the core's target frame rate.
 import { loadCore, PlatformKind } from './core.js';
+import { connectFocus } from './focus.js';
 import { connectInput } from './input.js';
 import { Renderer } from './renderer.js';
 import { GameLock } from './game_lock.js';
@@ -113,7 +114,12 @@ async function start() {
   core.init(gameSeed(), platformKind());
   renderer.build(core.tree());
   window.addEventListener('resize', () => renderer.fitLines(true));
-  const disconnect = connectInput(core, root);
+  const disconnectInput = connectInput(core, root);
+  const disconnectFocus = connectFocus(root);
+  const disconnect = () => {
+    disconnectInput();
+    disconnectFocus();
+  };
   showScreen('playing');
 
   const startMs = performance.now();

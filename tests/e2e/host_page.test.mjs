@@ -1,0 +1,57 @@
+// The page around the game: the closing screen after Quit, the error screen, the saves panel on a
+// new game, and the offline cache holding every icon the manifest names.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+import { el, textOf, useSite, WEB_DIR } from './harness.mjs';
+
+const web = useSite();
+
+describe('the page around the game', () => {
+  test('Quit shows a closing screen whose Play again starts a new game', async () => {
+    await web.withGame(async (page) => {
+      await page.keyboard.press('Escape');
+      await el(page, 'exitQuitButton').click();
+      await page.waitForSelector('body[data-state="closed"]');
+      const again = page.getByRole('link', { name: 'Play again' });
+      assert.ok(await again.isVisible());
+      await again.click();
+      await page.waitForSelector('body[data-state="playing"]');
+    });
+  });
+
+  test('a new game says so where the saves panel names the file it loaded', async () => {
+    await web.withGame(async (page) => {
+      await el(page, 'saveFilesButton').click();
+      assert.equal(await textOf(page, 'debugText'), 'New game');
+    });
+  });
+
+  test('the error screen says what happened in one sentence and folds the detail away', async () => {
+    const context = await web.browser.newContext({ serviceWorkers: 'block' });
+    try {
+      const page = await context.newPage();
+      await page.route('**/scrapsmith.wasm', (route) => route.fulfill({ status: 200, body: 'not a module' }));
+      await page.goto(web.site.url);
+      await page.waitForSelector('body[data-state="error"]');
+      const screen = page.locator('[data-screen="error"]');
+      const sentences = await screen.locator('p.host-text').allInnerTexts();
+      assert.equal(sentences.length, 1);
+      assert.match(sentences[0], /^[^.;]+[.;][^.]*\.$/);
+      const detail = screen.locator('details');
+      assert.equal(await detail.getAttribute('open'), null, 'the detail starts folded');
+      assert.equal(await screen.locator('#error-message').isVisible(), false);
+      await detail.locator('summary').click();
+      assert.ok((await screen.locator('#error-message').innerText()).length > 0);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('the offline cache holds every icon the manifest names', () => {
+    const manifest = JSON.parse(readFileSync(path.join(WEB_DIR, 'manifest.webmanifest'), 'utf8'));
+    const worker = readFileSync(path.join(WEB_DIR, 'sw.js'), 'utf8');
+    for (const icon of manifest.icons) assert.ok(worker.includes(`'${icon.src}'`), icon.src);
+  });
+});
