@@ -22,6 +22,13 @@ function focusInto(panel, preferred) {
   }
 }
 
+// Whether the node sits in a root element of the tree that is neither a panel nor the screen the
+// panels cover.
+function aboveThePanels(node) {
+  const root = node?.closest?.('#game > *');
+  return Boolean(root && !root.matches('.panel, .screen'));
+}
+
 // root: the element tree's container. Returns a function that stops watching.
 export function connectFocus(root) {
   const doc = root.ownerDocument;
@@ -52,7 +59,8 @@ export function connectFocus(root) {
     const active = doc.activeElement;
     const fromGone = gone.find((entry) => entry.panel.contains(active));
     stack.push({ panel: top, opener: fromGone ? back : active });
-    if (!top.contains(active)) focusInto(top, null);
+    // An overlay above the panels (the tutorial's highlight) may have taken the focus on purpose.
+    if (!top.contains(active) && !aboveThePanels(active)) focusInto(top, null);
   };
 
   const observer = new MutationObserver(update);
