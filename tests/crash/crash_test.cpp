@@ -2,6 +2,7 @@
 // each write, fsync and rename of one save. After every kill both files read, each holds a save
 // that completed, and the game started again on the folder is exactly the last completed save.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,10 +14,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/json.h"
@@ -84,16 +87,18 @@ struct SaveLog {
   }
 };
 
-class CrashTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("scrapsmith-crash-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+// One data folder killed and restarted again and again; lanes on folders of their own run side
+// by side.
+class CrashLane {
+ public:  // a test helper: its counters are read by the tests
+  explicit CrashLane(fs::path dir) : dir_(std::move(dir)) {
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "data");
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  ~CrashLane() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
 
   fs::path Data() const { return dir_ / "data"; }
   fs::path LogPath() const { return dir_ / "saves.log"; }
@@ -107,21 +112,37 @@ class CrashTest : public ::testing::Test {
                                 ->AddSeconds(86400.0 * runs_)
                                 ->ToString();
     ++runs_;
+    // Everything the child needs is made before the fork: other lanes' threads may hold locks.
+    std::vector<std::string> args = {
+        SCRAPSMITH_SIM_PATH, "--data-dir", Data().string(),    "--seed", std::to_string(runs_),
+        "--local-time",      day,          scriptPath.string()};
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+      env.emplace_back(*e);
+    }
+    env.push_back(std::string("LD_PRELOAD=") + SCRAPSMITH_KILL_SHIM_PATH);
+    env.push_back("SCRAPSMITH_SAVE_LOG=" + LogPath().string());
+    if (!killAt.empty()) {
+      env.push_back("SCRAPSMITH_KILL_AT=" + killAt);
+    }
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) {
+      argv.push_back(a.data());
+    }
+    for (std::string& e : env) {
+      envp.push_back(e.data());
+    }
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    const std::string out = keepOutput ? (dir_ / "out.txt").string() : "/dev/null";
     const pid_t pid = ::fork();
     if (pid == 0) {
-      ::setenv("LD_PRELOAD", SCRAPSMITH_KILL_SHIM_PATH, 1);
-      ::setenv("SCRAPSMITH_SAVE_LOG", LogPath().c_str(), 1);
-      if (!killAt.empty()) {
-        ::setenv("SCRAPSMITH_KILL_AT", killAt.c_str(), 1);
-      }
-      const std::string out = (dir_ / "out.txt").string();
-      if (!std::freopen(keepOutput ? out.c_str() : "/dev/null", "w", stdout)) {
+      const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (fd < 0 || null < 0 || ::dup2(fd, 1) < 0 || ::dup2(null, 2) < 0) {
         ::_exit(127);
       }
-      std::freopen("/dev/null", "w", stderr);
-      ::execl(SCRAPSMITH_SIM_PATH, SCRAPSMITH_SIM_PATH, "--data-dir", Data().c_str(), "--seed",
-              std::to_string(runs_).c_str(), "--local-time", day.c_str(), scriptPath.c_str(),
-              static_cast<char*>(nullptr));
+      ::execve(argv[0], argv.data(), envp.data());
       ::_exit(127);
     }
     return pid;
@@ -218,6 +239,11 @@ class CrashTest : public ::testing::Test {
   bool lastKillInsideASave_ = false;
 };
 
+fs::path LaneFolder(const std::string& lane) {
+  return fs::temp_directory_path() /
+         ("scrapsmith-crash-" + std::to_string(::getpid()) + "-" + lane);
+}
+
 // Play that saves all the time: focus lost and regained (a save of the main file each time), with
 // a minute of play now and then (an autosave of both files and a Scrap Run that changes the stock).
 std::string BusyScript(int rounds) {
@@ -229,53 +255,85 @@ std::string BusyScript(int rounds) {
   return script;
 }
 
-TEST_F(CrashTest, KilledAtRandomMomentsWhileSavingTheFilesAlwaysHoldTheLastCompletedSave) {
-  // Until at least this many kills came inside a save (from creating the temporary file to the
-  // folder's flush after the rename).
-  constexpr int kKillsInsideASave = 100;
-  constexpr int kMaxKills = 400;
-  std::mt19937 random(20261224);
+// One lane's share of the random kills: the sim started on a played game and killed after a
+// random delay, again and again, until `want` kills came inside a save.
+struct KillCounts {
+  int kills = 0;
+  int insideASave = 0;
+  int finished = 0;
+};
+
+void KillAtRandom(CrashLane& lane, uint32_t seed, int want, int maxKills, KillCounts& counts) {
+  std::mt19937 random(seed);
   // From 20 ms on, past the start-up of the sim (some 15 ms), so that most kills fall in play.
   std::uniform_int_distribution<int> delayMicros(20000, 120000);
   const std::string script = BusyScript(400);
   // A played game first: of two records of a game not yet played the load takes the backup, which
   // would make "the last completed save" a matter of taste.
   {
-    const pid_t pid = Spawn("wait 61\nwait 61\n", "");
+    const pid_t pid = lane.Spawn("wait 61\nwait 61\n", "");
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const ReadResult seeded = ReadPlayerData(ReadBytes(Data() / kFiles[0]));
+    const ReadResult seeded = ReadPlayerData(ReadBytes(lane.Data() / kFiles[0]));
     ASSERT_TRUE(seeded.ok() && seeded.data->electricalWires > 0);
   }
-  int kills = 0;
-  int insideASave = 0;
-  int finished = 0;
-  while (insideASave < kKillsInsideASave && kills < kMaxKills) {
-    const pid_t pid = Spawn(script, "");
+  while (counts.insideASave < want && counts.kills < maxKills) {
+    const pid_t pid = lane.Spawn(script, "");
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
-      ++kills;
+      ++counts.kills;
     } else {
-      ++finished;  // done before the kill came
+      ++counts.finished;  // done before the kill came
     }
-    ExpectLastCompletedSave("kill " + std::to_string(kills));
-    if (HasFatalFailure()) {
+    lane.ExpectLastCompletedSave("seed " + std::to_string(seed) + ", kill " +
+                                 std::to_string(counts.kills));
+    if (::testing::Test::HasFailure()) {
       return;
     }
-    insideASave += lastKillInsideASave_ ? 1 : 0;
+    counts.insideASave += lane.lastKillInsideASave_ ? 1 : 0;
   }
-  EXPECT_GE(insideASave, kKillsInsideASave);
-  std::cout << kills << " kills (" << finished << " runs ended first), " << insideASave
-            << " inside a save; " << caughtMidSave_
-            << " caught between a complete temporary file and its rename, " << renamedUnlogged_
+}
+
+TEST(CrashTest, KilledAtRandomMomentsWhileSavingTheFilesAlwaysHoldTheLastCompletedSave) {
+  // Until at least a hundred kills came inside a save (from creating the temporary file to the
+  // folder's flush after the rename), shared among lanes that run side by side.
+  constexpr int kLanes = 4;
+  constexpr int kKillsInsideASave = 100;
+  std::vector<std::unique_ptr<CrashLane>> lanes;
+  std::vector<KillCounts> counts(kLanes);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kLanes; ++i) {
+    lanes.push_back(std::make_unique<CrashLane>(LaneFolder("random-" + std::to_string(i))));
+  }
+  for (int i = 0; i < kLanes; ++i) {
+    threads.emplace_back(KillAtRandom, std::ref(*lanes[i]), 20261224u + i,
+                         kKillsInsideASave / kLanes, 200, std::ref(counts[i]));
+  }
+  for (std::thread& t : threads) {
+    t.join();
+  }
+  KillCounts total;
+  int caught = 0, renamed = 0;
+  for (int i = 0; i < kLanes; ++i) {
+    total.kills += counts[i].kills;
+    total.insideASave += counts[i].insideASave;
+    total.finished += counts[i].finished;
+    caught += lanes[i]->caughtMidSave_;
+    renamed += lanes[i]->renamedUnlogged_;
+  }
+  EXPECT_GE(total.insideASave, kKillsInsideASave);
+  std::cout << total.kills << " kills (" << total.finished << " runs ended first), "
+            << total.insideASave << " inside a save; " << caught
+            << " caught between a complete temporary file and its rename, " << renamed
             << " just after a rename\n";
 }
 
-TEST_F(CrashTest, KilledAtEachCallOfOneSaveTheFilesHoldTheOldOrTheNewSave) {
+TEST(CrashTest, KilledAtEachCallOfOneSaveTheFilesHoldTheOldOrTheNewSave) {
+  CrashLane lane(LaneFolder("each-call"));
   // Saves 1 and 2 are the start-up autosave; 3 (main) and 4 (backup) are the one a minute in.
   // Each save makes one write, two fsyncs (the file, then the folder) and one rename.
   const std::string script = "wait 61\nwait 61\n";
@@ -286,19 +344,19 @@ TEST_F(CrashTest, KilledAtEachCallOfOneSaveTheFilesHoldTheOldOrTheNewSave) {
     for (const std::string& call : calls) {
       for (const char* when : {"before", "after"}) {
         const std::string at = call + ":" + when;
-        fs::remove_all(Data());
-        fs::create_directories(Data());
-        fs::remove(LogPath());
-        const pid_t pid = Spawn(script, at);
+        fs::remove_all(lane.Data());
+        fs::create_directories(lane.Data());
+        fs::remove(lane.LogPath());
+        const pid_t pid = lane.Spawn(script, at);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << at << " never came";
         // Before its rename the save is not there yet; from the rename on it is.
-        const SaveLog log = SaveLog::Read(LogPath());
+        const SaveLog log = SaveLog::Read(lane.LogPath());
         const bool renamed = call.rfind("fsync:" + std::to_string(2 * save), 0) == 0 ||
                              (call.rfind("rename", 0) == 0 && std::string(when) == "after");
         EXPECT_EQ(log.completions.size(), static_cast<size_t>(renamed ? save : save - 1)) << at;
-        ExpectLastCompletedSave(at);
+        lane.ExpectLastCompletedSave(at);
       }
     }
   }

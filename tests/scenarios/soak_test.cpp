@@ -2,8 +2,9 @@
 // every game hour no stock, cash or coin count negative or not finite, and no growth in elements,
 // routines or memory.
 //
-// Frames come twice a game second, not sixty, so a day fits in the test run; every routine still
-// wakes at its own times (those shorter than a frame once per frame). The saves go to a folder in
+// Frames come twice a game second (every two seconds under the sanitizers), not sixty, so a day
+// fits in the test run; every routine still wakes at its own times (those shorter than a frame
+// once per frame). The saves go to a folder in
 // memory where there is one, as 2,880 autosaves flushed to disk would take most of the run.
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ namespace {
 using testing::TestScene;
 
 #if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
-constexpr double kFrameSeconds = 1.0;  // the sanitizers make every frame some three times dearer
+constexpr double kFrameSeconds = 2.0;  // the sanitizers make every frame some three times dearer
 #else
 constexpr double kFrameSeconds = 0.5;
 #endif
