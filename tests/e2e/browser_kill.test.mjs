@@ -72,18 +72,31 @@ async function killChromium({ child }) {
 
 const wires = async (page) => Number(await textOf(page, 'electricalWiresText'));
 
-// Resolves once every change the page asked IndexedDB to store is stored: a read-only
-// transaction starts only after the read-write ones before it.
-const storedSoFar = (page) =>
+// The wires in the main file as IndexedDB holds it, once every change the page asked it to store
+// is stored (a read-only transaction starts only after the read-write ones before it). The values
+// follow the last member name, the 99 type bytes, the 99 codes and the library id; the wires are
+// the third double.
+const storedWires = (page) =>
   page.evaluate(
     () =>
       new Promise((resolve, reject) => {
         const open = indexedDB.open('scrapsmith');
         open.onsuccess = () => {
-          const tx = open.result.transaction('files', 'readonly');
-          tx.oncomplete = () => resolve();
-          tx.onerror = () => reject(tx.error);
-          tx.objectStore('files').count();
+          const get = open.result
+            .transaction('files', 'readonly')
+            .objectStore('files')
+            .get('/scrapSave.dat');
+          get.onsuccess = () => {
+            const bytes = new Uint8Array(get.result);
+            const name = new TextEncoder().encode('powderBarReductionPercent');
+            let at = -1;
+            for (let i = bytes.length - name.length; i >= 0 && at < 0; i--) {
+              if (name.every((b, j) => bytes[i + j] === b)) at = i;
+            }
+            const values = at + name.length + 99 + 99 + 4;
+            resolve(new DataView(bytes.buffer).getFloat64(values + 2 * 8, true));
+          };
+          get.onerror = () => reject(get.error);
         };
         open.onerror = () => reject(open.error);
       }),
@@ -92,27 +105,25 @@ const storedSoFar = (page) =>
 describe('killing the browser mid-play', () => {
   test('the next start loses at most the play since the last autosave', async () => {
     let first = await startChromium();
-    let savedWires;
-    let liveWires;
+    let saved;
     try {
       const page = await first.context.newPage();
       await page.clock.install();
       await page.goto(site.url);
       await page.waitForSelector('body[data-state="playing"]');
       await page.clock.runFor(2000);
-      // A Scrap Run ended by taps, then the autosave a minute after the start stores it.
+      // A Scrap Run ended by taps, then a minute of play, so an autosave has stored it.
       await tapScrapRun(page, 60);
       await page.clock.runFor(1000);
-      const beforeAutosave = await wires(page);
-      assert.ok(beforeAutosave > 0);
-      await page.clock.runFor(57_500);
-      await storedSoFar(page);
-      savedWires = await wires(page);
+      const played = await wires(page);
+      assert.ok(played > 0);
+      await page.clock.runFor(61_000);
+      saved = await storedWires(page);
+      assert.ok(saved >= played, `the autosave holds ${saved} wires of ${played}`);
       // More play that no save has seen yet.
       await tapScrapRun(page, 60);
       await page.clock.runFor(1000);
-      liveWires = await wires(page);
-      assert.ok(liveWires > savedWires, 'played on after the autosave');
+      assert.ok((await wires(page)) > saved, 'played on after the autosave');
     } finally {
       await killChromium(first);
     }
@@ -122,9 +133,7 @@ describe('killing the browser mid-play', () => {
       const page = await first.context.newPage();
       await page.goto(site.url);
       await page.waitForSelector('body[data-state="playing"]');
-      const found = await wires(page);
-      assert.ok(found >= savedWires, `${found} wires, the autosave held ${savedWires}`);
-      assert.ok(found <= liveWires);
+      assert.equal(await wires(page), saved, 'the game of the last autosave');
       assert.equal(await textOf(page, 'debugText'), 'Normal Save');
     } finally {
       await first.browser.close();
