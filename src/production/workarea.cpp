@@ -118,15 +118,7 @@ Routine Workarea::AutoProduce(Recipe recipe) {
   void Workarea::Auto##Name##Button(Button* b) { \
     AutoProduceButton(Recipe::Name, b);          \
   }
-SS_RECIPE_ENTRY_POINTS(ProcessWires)
-SS_RECIPE_ENTRY_POINTS(ProcessSwitches)
-SS_RECIPE_ENTRY_POINTS(ProcessChips)
-SS_RECIPE_ENTRY_POINTS(SmeltMillberryCoin)
-SS_RECIPE_ENTRY_POINTS(SmeltNuggetsCoin)
-SS_RECIPE_ENTRY_POINTS(SmeltPowderCoin)
-SS_RECIPE_ENTRY_POINTS(SmeltMillberryBar)
-SS_RECIPE_ENTRY_POINTS(SmeltNuggetsBar)
-SS_RECIPE_ENTRY_POINTS(SmeltPowderBar)
+SS_RECIPES(SS_RECIPE_ENTRY_POINTS)
 #undef SS_RECIPE_ENTRY_POINTS
 
 }  // namespace ss

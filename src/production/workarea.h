@@ -19,17 +19,23 @@ class Money;
 class Upgrades;
 class ScrollingScore;
 
-// The nine recipes, in command order.
+// The nine recipes, in command order: X(Name), where `Name` is the recipe's command and
+// `AutoNameButton` its automatic-production toggle.
+#define SS_RECIPES(X)   \
+  X(ProcessWires)       \
+  X(ProcessSwitches)    \
+  X(ProcessChips)       \
+  X(SmeltMillberryCoin) \
+  X(SmeltNuggetsCoin)   \
+  X(SmeltPowderCoin)    \
+  X(SmeltMillberryBar)  \
+  X(SmeltNuggetsBar)    \
+  X(SmeltPowderBar)
+
 enum class Recipe : int {
-  ProcessWires,
-  ProcessSwitches,
-  ProcessChips,
-  SmeltMillberryCoin,
-  SmeltNuggetsCoin,
-  SmeltPowderCoin,
-  SmeltMillberryBar,
-  SmeltNuggetsBar,
-  SmeltPowderBar,
+#define SS_RECIPE_ENUM(Name) Name,
+  SS_RECIPES(SS_RECIPE_ENUM)
+#undef SS_RECIPE_ENUM
 };
 inline constexpr int kRecipeCount = 9;
 constexpr int Index(Recipe recipe) {
@@ -95,28 +101,16 @@ class Workarea {
   // --- Commands: one unit of the recipe, or a floating refusal that also ends its automatic
   // production and empties its production bar ---
   void Produce(Recipe recipe);
-  void ProcessWires();
-  void ProcessSwitches();
-  void ProcessChips();
-  void SmeltMillberryCoin();
-  void SmeltNuggetsCoin();
-  void SmeltPowderCoin();
-  void SmeltMillberryBar();
-  void SmeltNuggetsBar();
-  void SmeltPowderBar();
+#define SS_DECLARE_RECIPE_COMMAND(Name) void Name();
+  SS_RECIPES(SS_DECLARE_RECIPE_COMMAND)
+#undef SS_DECLARE_RECIPE_COMMAND
 
   // --- Automatic production: switches the recipe's routine and production bar on or off; the
   // button is the control whose colour shows the running bar ---
   void AutoProduceButton(Recipe recipe, Button* button);
-  void AutoProcessWiresButton(Button* button);
-  void AutoProcessSwitchesButton(Button* button);
-  void AutoProcessChipsButton(Button* button);
-  void AutoSmeltMillberryCoinButton(Button* button);
-  void AutoSmeltNuggetsCoinButton(Button* button);
-  void AutoSmeltPowderCoinButton(Button* button);
-  void AutoSmeltMillberryBarButton(Button* button);
-  void AutoSmeltNuggetsBarButton(Button* button);
-  void AutoSmeltPowderBarButton(Button* button);
+#define SS_DECLARE_RECIPE_TOGGLE(Name) void Auto##Name##Button(Button* button);
+  SS_RECIPES(SS_DECLARE_RECIPE_TOGGLE)
+#undef SS_DECLARE_RECIPE_TOGGLE
 
   // A new run (Prestige): every automatic production switched off, its routine ended and its
   // production bar emptied.

@@ -313,24 +313,11 @@ void BuildProduction(Scene& scene, SceneBuilder& builder) {
 
 void AddProductionCommands(CommandTable& table, Scene& scene) {
   Workarea& w = scene.workarea;
-  SS_COMMAND(table, "Workarea", w, ProcessWires);
-  SS_COMMAND(table, "Workarea", w, ProcessSwitches);
-  SS_COMMAND(table, "Workarea", w, ProcessChips);
-  SS_COMMAND(table, "Workarea", w, SmeltMillberryCoin);
-  SS_COMMAND(table, "Workarea", w, SmeltNuggetsCoin);
-  SS_COMMAND(table, "Workarea", w, SmeltPowderCoin);
-  SS_COMMAND(table, "Workarea", w, SmeltMillberryBar);
-  SS_COMMAND(table, "Workarea", w, SmeltNuggetsBar);
-  SS_COMMAND(table, "Workarea", w, SmeltPowderBar);
-  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoProcessWiresButton);
-  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoProcessSwitchesButton);
-  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoProcessChipsButton);
-  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltMillberryCoinButton);
-  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltNuggetsCoinButton);
-  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltPowderCoinButton);
-  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltMillberryBarButton);
-  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltNuggetsBarButton);
-  SS_TOGGLE_COMMAND(table, "Workarea", w, AutoSmeltPowderBarButton);
+#define SS_RECIPE_COMMAND_ENTRIES(Name)   \
+  SS_COMMAND(table, "Workarea", w, Name); \
+  SS_TOGGLE_COMMAND(table, "Workarea", w, Auto##Name##Button);
+  SS_RECIPES(SS_RECIPE_COMMAND_ENTRIES)
+#undef SS_RECIPE_COMMAND_ENTRIES
 
   Money& m = scene.money;
   SS_COMMAND(table, "Money", m, AutoSellWiresButton);

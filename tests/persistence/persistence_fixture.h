@@ -22,7 +22,7 @@ namespace ss::testing {
 
 // The local time at which every TestScene starts.
 inline DateTime SceneStartTime() {
-  return DateTime::FromCivil(2026, 12, 22, 12, 0, 0, DateTimeKind::Local).value();
+  return HeadlessOptions{}.localTime;
 }
 
 // The scene's start time moved by `seconds`.
