@@ -53,6 +53,35 @@ void BuildPrestigeAdvice(Scene& scene, SceneBuilder& builder) {
   }
 }
 
+// The snapshot rows at the foot of the Saves panel; the list is read from the files when the panel
+// opens and after each rolling pass while it shows.
+void BuildSnapshotList(Scene& scene, SceneBuilder& builder) {
+  Snapshots& snapshots = scene.snapshots;
+  Element* panel = scene.view.Find("saveFilesCanvas");
+  if (panel == nullptr) {
+    return;
+  }
+  snapshots.saveFilesCanvas = panel;
+  builder.Text("snapshotListTitle", panel, "panel-subtitle", "Snapshots");
+  builder.Text("snapshotListText", panel, "panel-text text-muted",
+               "Copies of your game from a while ago. Restoring one keeps the game you have now "
+               "as a snapshot too.");
+  Element& list = builder.Group("snapshotList", panel, "stats-section");
+  for (int i = 0; i < Snapshots::kSlotCount; ++i) {
+    const std::string stem = "snapshot" + std::to_string(i + 1);
+    Element& row = builder.Group(stem + "Row", &list, "panel-row snapshot-row");
+    row.SetActive(false);
+    snapshots.rows[i] = &row;
+    snapshots.rowTexts[i] = &builder.Text(stem + "Text", &row, "text snapshot-text");
+    Button& restore = builder.Btn(stem + "RestoreButton", &row, "btn btn-secondary", "Restore");
+    snapshots.restoreButtons[i] = &restore;
+    scene.Bind(restore, "Snapshots.RestoreSnapshot" + std::to_string(i + 1));
+  }
+  if (Element* opener = scene.view.Find("saveFilesButton")) {
+    scene.Bind(*opener, "Snapshots.UpdateSnapshotList");
+  }
+}
+
 }  // namespace
 
 void BuildStats(Scene& scene, SceneBuilder& builder) {
@@ -91,6 +120,7 @@ void BuildStats(Scene& scene, SceneBuilder& builder) {
   }
 
   BuildPrestigeAdvice(scene, builder);
+  BuildSnapshotList(scene, builder);
 
   // In the top bar, beside the net worth whose history it opens: a phone's navigation bar has no
   // room for a seventh button without cutting the captions short.
@@ -109,6 +139,16 @@ void AddStatsCommands(CommandTable& table, Scene& scene) {
   SS_COMMAND(table, "Statistics", stats, UpdatePrestigeAdvice);
   SS_COMMAND(table, "Statistics", stats, Sample);
   SS_COMMAND(table, "Statistics", stats, Write);
+  Snapshots& snapshots = scene.snapshots;
+  SS_COMMAND(table, "Snapshots", snapshots, Roll);
+  SS_COMMAND(table, "Snapshots", snapshots, TakeBeforePrestige);
+  SS_COMMAND(table, "Snapshots", snapshots, TakeBeforeImport);
+  SS_COMMAND(table, "Snapshots", snapshots, UpdateSnapshotList);
+  for (int i = 0; i < Snapshots::kSlotCount; ++i) {
+    table["Snapshots.RestoreSnapshot" + std::to_string(i + 1)] = [&snapshots, i](Element*) {
+      snapshots.Restore(i);
+    };
+  }
 }
 
 }  // namespace ss

@@ -2,6 +2,7 @@
 
 #include "core/view_json.h"
 #include "persistence/live_state.h"
+#include "persistence/nrbf_reader.h"
 #include "scene/controls_doc.h"
 
 namespace ss {
@@ -179,6 +180,10 @@ std::string Game::RunCommand(std::string_view command, std::string_view argument
 }
 
 std::string Game::ImportSave(std::span<const uint8_t> bytes, bool loadNow) {
+  // The game an import replaces is kept as a snapshot too (a file that is no save changes nothing).
+  if (bytes.size() <= SaveLoad::kMaxSaveBytes && ReadPlayerData(bytes).ok()) {
+    scene_->snapshots.TakeBeforeImport();
+  }
   return scene_->saveLoad.ImportSave(bytes, loadNow);
 }
 

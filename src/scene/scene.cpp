@@ -44,6 +44,11 @@ void Scene::Wire() {
   inventory.statistics = &statistics;
   statistics.money = &money;
   statistics.inventory = &inventory;
+  statistics.snapshots = &snapshots;
+  snapshots.money = &money;
+  snapshots.inventory = &inventory;
+  snapshots.upgrades = &upgrades;
+  snapshots.saveLoad = &saveLoad;
 }
 
 void Scene::Build() {
@@ -94,6 +99,7 @@ void Scene::StartPasses() {
   upgrades.Start();
   playAd.Start();
   statistics.Start();
+  snapshots.Start();
   // Last, so that the first autosave writes the state every other start-up pass has set up.
   saveLoad.Start();
 }

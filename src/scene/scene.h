@@ -12,6 +12,7 @@
 #include "core/game_services.h"
 #include "market/money.h"
 #include "persistence/save_load.h"
+#include "persistence/snapshots.h"
 #include "presentation/auto_tap.h"
 #include "presentation/register_button_up_down.h"
 #include "presentation/scrolling_score.h"
@@ -64,6 +65,7 @@ class Scene {
   std::deque<RegisterButtonUpDown> buttonUpDowns;
   PlayAd playAd{services};
   Statistics statistics{services};
+  Snapshots snapshots{services};
 
   // Every command of every scene part by name (src/scene/scene_parts.h).
   CommandTable commands;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "market/money.h"
+#include "persistence/snapshots.h"
 #include "state/inventory.h"
 
 namespace ss {
@@ -60,6 +61,9 @@ void Statistics::CountUpgrade() {
 }
 
 void Statistics::CountPrestige() {
+  if (snapshots != nullptr) {
+    snapshots->TakeBeforePrestige();
+  }
   record.prestiges += 1;
   // The run's last figures go into the series first, so the chart shows the drop.
   Sample();

@@ -21,6 +21,7 @@ namespace ss {
 
 class Money;
 class Inventory;
+class Snapshots;
 
 class Statistics {
  public:
@@ -34,6 +35,7 @@ class Statistics {
   // --- References (from the scene) ---
   Money* money = nullptr;
   Inventory* inventory = nullptr;
+  Snapshots* snapshots = nullptr;  // one is taken before each Prestige
 
   // --- State ---
   StatsRecord record;
@@ -45,7 +47,7 @@ class Statistics {
   // recipeIndex in Workarea's recipe order; made: units of its first product.
   void CountProduction(int recipeIndex, double used, double made);
   void CountUpgrade();
-  // Before the run is wiped: marks the net worth given up on the chart.
+  // Before the run is wiped: marks the net worth given up on the chart, and snapshots the game.
   void CountPrestige();
 
   // Time played so far, including the part of the current minute.

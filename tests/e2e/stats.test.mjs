@@ -103,3 +103,34 @@ describe('prestige advisor', () => {
     });
   }
 });
+
+describe('snapshots', () => {
+  for (const [label, viewport] of [
+    ['phone', PHONE],
+    ['desktop', DESKTOP],
+  ]) {
+    test(`the Saves panel lists snapshots and restores one (${label})`, async () => {
+      await web.withGame({ query: '?seed=7', clock: true, viewport }, async (page) => {
+        await page.clock.runFor(500);
+        // Two minutes: the first minute's snapshot grows into the "about a minute ago" slot.
+        await page.clock.runFor(121_000);
+        const wiresThen = await textOf(page, 'electricalWiresText');
+        await page.clock.runFor(60_000);
+        await tap(page, 'saveFilesButton');
+        assert.ok(await el(page, 'snapshot1Row').isVisible());
+        assert.ok(!(await el(page, 'snapshot8Row').isVisible()), 'no restore yet');
+        assert.match(await textOf(page, 'snapshot1Text'), /^About a minute ago: .*net worth \$/);
+        if (shotDir) {
+          await el(page, 'snapshotList').scrollIntoViewIfNeeded();
+          await page.screenshot({ path: path.join(shotDir, `${label}-snapshots.png`) });
+        }
+        const wiresNow = await textOf(page, 'electricalWiresText');
+        assert.notEqual(wiresNow, wiresThen, 'a Scrap Run ended since');
+        await tap(page, 'snapshot1RestoreButton');
+        await page.clock.runFor(200);
+        assert.ok(await el(page, 'snapshot8Row').isVisible(), 'the replaced game is a snapshot');
+        assert.match(await textOf(page, 'snapshot8Text'), /^Before the last restore: /);
+      });
+    });
+  }
+});

@@ -1,0 +1,196 @@
+#include "persistence/snapshots.h"
+
+#include <cstdio>
+
+#include "market/money.h"
+#include "persistence/live_state.h"
+#include "persistence/nrbf_reader.h"
+#include "persistence/nrbf_writer.h"
+#include "persistence/save_load.h"
+#include "state/amount_display.h"
+#include "state/inventory.h"
+#include "stats/stats_chart.h"
+#include "upgrades/upgrades.h"
+
+namespace ss {
+
+namespace {
+
+constexpr std::array<const char*, Snapshots::kSlotCount> kSlotNames = {
+    "About a minute ago",     "About 10 minutes ago",   "About an hour ago",
+    "About 6 hours ago",      "About a day ago",        "Before the last Prestige",
+    "Before the last import", "Before the last restore"};
+
+constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// "Dec 22, 12:03".
+std::string WhenText(DateTime t) {
+  const CivilDateTime c = t.ToCivil();
+  char text[32];
+  std::snprintf(text, sizeof text, "%s %d, %02d:%02d",
+                kMonths[static_cast<size_t>(std::clamp(c.month, 1, 12) - 1)], c.day, c.hour,
+                c.minute);
+  return text;
+}
+
+std::string CashText(double value) {
+  static const std::array<std::string, kEndingCount> endings = MakeEndingTable(kShortEndings);
+  const AmountText t = ItemAmountText(value, endings);
+  return "$" + t.number + t.suffix;
+}
+
+}  // namespace
+
+std::string Snapshots::SlotPath(int slot) {
+  return "/scrapSnapshot" + std::to_string(slot + 1) + ".dat";
+}
+
+std::string Snapshots::GrowingPath(int rolling) {
+  return "/scrapSnapshotNext" + std::to_string(rolling + 1) + ".dat";
+}
+
+std::vector<uint8_t> Snapshots::CurrentRecord() {
+  PlayerData data = CollectPlayerData(*inventory, *money, *upgrades);
+  data.saveTime = services.localClock.Now();
+  return WritePlayerData(data);
+}
+
+bool Snapshots::WriteCurrent(const std::string& path) {
+  if (inventory == nullptr || money == nullptr || upgrades == nullptr) {
+    return false;
+  }
+  if (!services.files.WriteAtomically(path, CurrentRecord())) {
+    // A snapshot is an extra: the game and its saves go on without it.
+    services.log.Log("could not write " + path);
+    return false;
+  }
+  return true;
+}
+
+std::optional<PlayerData> Snapshots::Read(int slot) {
+  const std::string path = SlotPath(slot);
+  if (!services.files.Exists(path)) {
+    return std::nullopt;
+  }
+  std::optional<std::vector<uint8_t>> bytes = services.files.Read(path, SaveLoad::kMaxSaveBytes);
+  if (!bytes) {
+    return std::nullopt;
+  }
+  ReadResult r = ReadPlayerData(*bytes);
+  return r.ok() ? std::move(r.data) : std::nullopt;
+}
+
+std::optional<DateTime> Snapshots::TimeOf(const std::string& path) {
+  if (!services.files.Exists(path)) {
+    return std::nullopt;
+  }
+  std::optional<std::vector<uint8_t>> bytes = services.files.Read(path, SaveLoad::kMaxSaveBytes);
+  if (!bytes) {
+    return std::nullopt;
+  }
+  ReadResult r = ReadPlayerData(*bytes);
+  if (!r.ok()) {
+    return std::nullopt;
+  }
+  return r.data->saveTime;
+}
+
+void Snapshots::Roll() {
+  const DateTime now = services.localClock.Now();
+  // Oldest first, so that a promotion never reads a file this pass already replaced.
+  for (int k = kRollingCount - 1; k >= 0; --k) {
+    const std::string growing = GrowingPath(k);
+    const std::optional<DateTime> taken = TimeOf(growing);
+    if (!taken) {
+      // Missing, or damaged: start it again from now.
+      WriteCurrent(growing);
+      continue;
+    }
+    const double age = SecondsBetween(now, *taken);
+    if (age < 0) {
+      // The clock went back; the age is unknowable, so the snapshot starts again.
+      WriteCurrent(growing);
+    } else if (age >= kAges[static_cast<size_t>(k)]) {
+      if (services.files.Rename(growing, SlotPath(k))) {
+        WriteCurrent(growing);
+      }
+    }
+  }
+  if (saveFilesCanvas != nullptr && saveFilesCanvas->Drawing()) {
+    UpdateSnapshotList();
+  }
+}
+
+void Snapshots::TakeBeforePrestige() {
+  WriteCurrent(SlotPath(kBeforePrestige));
+}
+
+void Snapshots::TakeBeforeImport() {
+  WriteCurrent(SlotPath(kBeforeImport));
+}
+
+void Snapshots::Restore(int slot) {
+  if (slot < 0 || slot >= kSlotCount || saveLoad == nullptr) {
+    return;
+  }
+  std::optional<PlayerData> record = Read(slot);
+  if (!record) {
+    UpdateSnapshotList();
+    return;
+  }
+  // The record is in memory before the current game goes into the restore slot (which may be the
+  // very slot being restored).
+  if (!WriteCurrent(SlotPath(kBeforeRestore))) {
+    return;
+  }
+  // Stamped now: the time since the snapshot was played, and must not be paid again as time away.
+  record->saveTime = services.localClock.Now();
+  if (!saveLoad->ImportSave(WritePlayerData(*record), true).empty()) {
+    return;
+  }
+  // Everything a Prestige refreshes, since the whole run changed.
+  upgrades->UpgradesResetText();
+  inventory->UpdateInventoryText();
+  inventory->UpdatePrestigeText();
+  money->SetValues();
+  money->SetNetWorth();
+  money->UpdateBalanceText();
+  inventory->SetAllNewImageSteps();
+  inventory->SetAllImages();
+  UpdateSnapshotList();
+}
+
+void Snapshots::UpdateSnapshotList() {
+  const DateTime now = services.localClock.Now();
+  for (int i = 0; i < kSlotCount; ++i) {
+    const std::optional<PlayerData> record = Read(i);
+    if (rows[i] != nullptr) {
+      rows[i]->SetActive(record.has_value());
+    }
+    if (!record || rowTexts[i] == nullptr) {
+      continue;
+    }
+    std::string text = std::string(kSlotNames[i]) + ": " + WhenText(record->saveTime);
+    const double minutes = SecondsBetween(now, record->saveTime) / 60.0;
+    // The rolling slots' names already say their age.
+    if (i >= kRollingCount && minutes >= 0 && minutes < 1e9) {
+      text += " (" + PlayTimeText(minutes) + " ago)";
+    }
+    text += ", net worth " + CashText(record->networth);
+    rowTexts[i]->SetText(std::move(text));
+  }
+}
+
+void Snapshots::Start() {
+  services.routines.Start(this, "Rolling", Rolling());
+}
+
+Routine Snapshots::Rolling() {
+  for (;;) {
+    co_await WaitForSeconds{kTickSeconds};
+    Roll();
+  }
+}
+
+}  // namespace ss

@@ -1,0 +1,82 @@
+#pragma once
+
+// Snapshots: copies of the save record kept beside the main and backup files, so a player can go
+// back. Five roll at widening ages (about 1 minute, 10 minutes, 1 hour, 6 hours and 1 day old:
+// each in [age, 2 x age)), and three are taken before something big: a Prestige, an import and a
+// restore. Each is a whole save file that any reader of the record accepts. Restoring one first
+// snapshots the current game, so a restore never loses anything.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/date_time.h"
+#include "core/game_services.h"
+#include "core/routine_scheduler.h"
+#include "core/view_bindings.h"
+#include "persistence/player_data.h"
+
+namespace ss {
+
+class Money;
+class Inventory;
+class Upgrades;
+class SaveLoad;
+
+class Snapshots {
+ public:
+  explicit Snapshots(GameServices& services) : services(services) {}
+
+  static constexpr int kRollingCount = 5;
+  static constexpr int kSlotCount = 8;
+  static constexpr int kBeforePrestige = 5;
+  static constexpr int kBeforeImport = 6;
+  static constexpr int kBeforeRestore = 7;
+  // The age each rolling snapshot has at least, in seconds.
+  static constexpr std::array<double, kRollingCount> kAges = {60, 600, 3600, 6 * 3600, 24 * 3600};
+  static constexpr float kTickSeconds = 60.0f;
+
+  // "/scrapSnapshot1.dat" … "/scrapSnapshot8.dat" (the slots shown), and "/scrapSnapshotNext1.dat"
+  // … for the rolling ones still growing into their age.
+  static std::string SlotPath(int slot);
+  static std::string GrowingPath(int rolling);
+
+  // --- References (from the scene) ---
+  Money* money = nullptr;
+  Inventory* inventory = nullptr;
+  Upgrades* upgrades = nullptr;
+  SaveLoad* saveLoad = nullptr;
+
+  // --- Elements of the Saves panel (from the scene) ---
+  std::array<Element*, kSlotCount> rows{};           // snapshot1Row …, inactive while empty
+  std::array<Label*, kSlotCount> rowTexts{};         // when it was taken and its net worth
+  std::array<Button*, kSlotCount> restoreButtons{};  // snapshot1RestoreButton …
+  Canvas* saveFilesCanvas = nullptr;
+
+  // --- Operations ---
+  // One pass of the rolling: a snapshot that reached its age takes its slot and a new one starts.
+  void Roll();
+  void TakeBeforePrestige();
+  void TakeBeforeImport();
+  // Snapshots the current game, then loads the slot's record in its place (stamped now, so no time
+  // away is paid for it) and refreshes every text. A slot that is empty or does not read is
+  // refused with a message and changes nothing.
+  void Restore(int slot);
+  void UpdateSnapshotList();
+  // The slot's record, or nothing when the slot is empty or does not read.
+  std::optional<PlayerData> Read(int slot);
+
+  // --- Life cycle (from the scene) ---
+  void Start();
+  Routine Rolling();
+
+  GameServices& services;
+
+ private:
+  std::vector<uint8_t> CurrentRecord();
+  bool WriteCurrent(const std::string& path);
+  std::optional<DateTime> TimeOf(const std::string& path);
+};
+
+}  // namespace ss
