@@ -187,9 +187,11 @@ void Snapshots::Start() {
 }
 
 Routine Snapshots::Rolling() {
+  // Half a minute out of step with the autosave, so the two never write in the same frame.
+  co_await WaitForSeconds{kTickSeconds / 2};
   for (;;) {
-    co_await WaitForSeconds{kTickSeconds};
     Roll();
+    co_await WaitForSeconds{kTickSeconds};
   }
 }
 
