@@ -86,6 +86,12 @@ void BM_FrameAllAutomationDue(benchmark::State& state) {
   for (int i = 0; i < 240; ++i) {
     g.Frame();  // now they are: from here every wait is shorter than a frame
   }
+  for (int i = 0; i < 300; ++i) {
+    // Ten seconds at the measured pace, so the floating texts (twice as many alive as at one
+    // frame step) have filled their pool.
+    g.headless.SkipFrames(1);
+    g.Frame();
+  }
   const uint64_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
     g.headless.SkipFrames(1);  // two frame steps per frame: 1/30 s > the 0.03 s bar refresh

@@ -75,7 +75,9 @@ void Element::SetAttribute(std::string_view key, std::string_view value) {
     if (value.empty()) {
       return;
     }
-    attributes_.emplace_back(std::string(key), std::string(value));
+    attributes_.push_back(TakeSpareAttribute());
+    attributes_.back().first.assign(key);
+    attributes_.back().second.assign(value);
   } else if (value.empty()) {
     attributes_.erase(it);
   } else if (it->second != value) {
@@ -84,6 +86,29 @@ void Element::SetAttribute(std::string_view key, std::string_view value) {
     return;
   }
   MarkChanged(kChangedAttributes);
+}
+
+void Element::AssignAttributes(const ElementAttributes& from) {
+  while (attributes_.size() > from.size()) {
+    spareAttributes_.push_back(std::move(attributes_.back()));
+    attributes_.pop_back();
+  }
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    if (i == attributes_.size()) {
+      attributes_.push_back(TakeSpareAttribute());
+    }
+    attributes_[i].first.assign(from[i].first);
+    attributes_[i].second.assign(from[i].second);
+  }
+}
+
+std::pair<std::string, std::string> Element::TakeSpareAttribute() {
+  if (spareAttributes_.empty()) {
+    return {};
+  }
+  std::pair<std::string, std::string> entry = std::move(spareAttributes_.back());
+  spareAttributes_.pop_back();
+  return entry;
 }
 
 std::string_view Element::Attribute(std::string_view key) const {
@@ -216,6 +241,10 @@ void ViewBindings::ForEach(const std::function<void(Element&)>& visit) const {
 Element& ViewBindings::CopySubtree(const Element& source, Element* parent,
                                    const std::string& name) {
   auto element = std::unique_ptr<Element>(new Element(*this, name, source.kind_));
+  // A copy goes back to the pool and is renamed in place with each later serial number: room for
+  // the longest one, made before the name is indexed, keeps those renames from allocating.
+  constexpr std::size_t kSerialDigits = 20;  // uint64_t
+  element->name_.reserve(name.size() + kSerialDigits);
   element->style_ = source.style_;
   element->text_ = source.text_;
   element->attributes_ = source.attributes_;
@@ -240,7 +269,7 @@ void ViewBindings::Renew(Element& element, const Element& source) {
   element.kind_ = source.kind_;
   element.style_ = source.style_;
   element.text_ = source.text_;
-  element.attributes_ = source.attributes_;
+  element.AssignAttributes(source.attributes_);
   element.color_ = source.color_;
   element.active_ = source.active_;
   element.drawing_ = source.drawing_;

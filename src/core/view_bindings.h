@@ -139,6 +139,10 @@ class Element {
   Element(ViewBindings& tree, std::string name, ElementKind kind)
       : tree_(&tree), name_(std::move(name)), kind_(kind) {}
   void MarkChanged(uint32_t bits);
+  // Makes the attributes equal to `from`, assigning into the existing strings.
+  void AssignAttributes(const ElementAttributes& from);
+  // An emptied entry, from the ones set aside when possible.
+  std::pair<std::string, std::string> TakeSpareAttribute();
 
   ViewBindings* tree_;
   uint32_t id_ = 0;
@@ -149,6 +153,9 @@ class Element {
   std::string style_;
   std::string text_;
   ElementAttributes attributes_;
+  // Entries a pooled copy dropped on renewal (a floating text's item), with their buffers, so that
+  // setting them again allocates nothing.
+  ElementAttributes spareAttributes_;
   Color color_ = kWhite;
   bool active_ = true;
   bool drawing_ = true;

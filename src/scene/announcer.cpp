@@ -8,12 +8,9 @@ namespace ss {
 
 namespace {
 
-// A few messages at most in one announcement; the newest count.
-constexpr std::size_t kMaxMessages = 3;
-
-std::string Trimmed(const std::string& text) {
+std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) {
+  if (first == std::string_view::npos) {
     return {};
   }
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -31,15 +28,27 @@ void Announcer::Build(ViewBindings& view, const Element* gain, const Element* re
   region_->SetAttribute("aria-live", "polite");
 }
 
-void Announcer::Add(std::string message) {
-  if (message.empty()) {
+void Announcer::Add(std::string_view text, std::string_view suffix) {
+  message_.assign(text);
+  if (!suffix.empty()) {
+    message_ += ' ';
+    message_ += suffix;
+  }
+  if (message_.empty()) {
     return;
   }
-  pending_.erase(std::remove(pending_.begin(), pending_.end(), message), pending_.end());
-  pending_.push_back(std::move(message));
-  if (pending_.size() > kMaxMessages) {
-    pending_.erase(pending_.begin());
+  const auto begin = pending_.begin();
+  auto end = begin + static_cast<std::ptrdiff_t>(pendingCount_);
+  // A repeated message moves to the end; with every slot taken the oldest one goes.
+  const auto same = std::find(begin, end, message_);
+  if (same != end) {
+    std::rotate(same, same + 1, end);
+    --pendingCount_;
+  } else if (pendingCount_ == kMaxMessages) {
+    std::rotate(begin, begin + 1, end);
+    --pendingCount_;
   }
+  pending_[pendingCount_++].assign(message_);
 }
 
 void Announcer::Update(const ViewBindings& view, float now) {
@@ -60,32 +69,34 @@ void Announcer::Update(const ViewBindings& view, float now) {
     }
     lastSerial_ = serial;
     const Element* label = c.copy->FirstLabelInChildren();
-    const std::string text = label != nullptr ? label->Text() : std::string();
+    const std::string_view text = label != nullptr ? std::string_view(label->Text()) : "";
     if (gain_ != nullptr && c.templ == gain_) {
-      const std::string_view item = c.copy->Attribute("item");
-      Add(item.empty() ? text : text + " " + std::string(item));
+      Add(text, c.copy->Attribute("item"));
     } else if (refusal_ != nullptr && c.templ == refusal_) {
       Add(text);
     }
   }
   if (cash_ != nullptr && cash_->Text() != lastCash_) {
-    lastCash_ = cash_->Text();
+    lastCash_.assign(cash_->Text());
     Add(Trimmed(lastCash_));
   }
   // The start-up frame's figures are what the screen shows, not news.
   if (!started_) {
     started_ = true;
-    pending_.clear();
+    pendingCount_ = 0;
   }
-  if (pending_.empty() || now < nextAt_) {
+  if (pendingCount_ == 0 || now < nextAt_) {
     return;
   }
-  std::string said;
-  for (const std::string& m : pending_) {
-    said += (said.empty() ? "" : ". ") + m;
+  said_.clear();
+  for (std::size_t i = 0; i < pendingCount_; ++i) {
+    if (i > 0) {
+      said_ += ". ";
+    }
+    said_ += pending_[i];
   }
-  pending_.clear();
-  region_->SetText(std::move(said));
+  pendingCount_ = 0;
+  region_->SetText(said_);
   nextAt_ = now + kInterval;
 }
 

@@ -5,9 +5,11 @@
 // cash label. At most one announcement a second: what comes in between is said together at the
 // next one.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "core/view_bindings.h"
 
@@ -22,15 +24,24 @@ class Announcer {
   void Update(const ViewBindings& view, float now);
 
   static constexpr float kInterval = 1.0f;
+  // A few messages at most in one announcement; the newest count.
+  static constexpr std::size_t kMaxMessages = 3;
 
  private:
-  void Add(std::string message);
+  // Queues `text`, followed by a space and `suffix` when there is one.
+  void Add(std::string_view text, std::string_view suffix = {});
 
   Label* region_ = nullptr;
   const Element* gain_ = nullptr;
   const Element* refusal_ = nullptr;
   const Label* cash_ = nullptr;
-  std::vector<std::string> pending_;
+  // Every string here is a buffer kept from frame to frame and only ever assigned into (the slots
+  // are rotated by swapping), so steady frames allocate nothing once the texts are at their
+  // longest.
+  std::array<std::string, kMaxMessages> pending_;  // oldest first
+  std::size_t pendingCount_ = 0;
+  std::string message_;
+  std::string said_;
   std::string lastCash_;
   uint64_t lastSerial_ = 0;
   float nextAt_ = 0.0f;

@@ -78,8 +78,11 @@ TEST(ViewBindings, AReusedCopyLooksFreshlyMadeUnderItsNewName) {
   Element& b = view.Create("b", ElementKind::Group, nullptr);
   Element& templ = view.Create("tmpl", ElementKind::Template, nullptr);
   view.Create("tmplLabel", ElementKind::Label, &templ).SetText("template");
+  templ.SetAttribute("role", "note");
   Element& first = view.Instantiate(templ, a, 0, 0, 0.0f, 1.0f);
   first.FirstLabelInChildren()->SetText("+1");
+  first.SetAttribute("role", "alert");
+  first.SetAttribute("item", "Electrical Switches");
   const std::string firstName = first.Name();
   Element& longer = view.Instantiate(templ, a, 0, 0, 0.0f, 5.0f);
   view.DestroyExpired(1.0f);  // only the first has run out
@@ -97,6 +100,10 @@ TEST(ViewBindings, AReusedCopyLooksFreshlyMadeUnderItsNewName) {
   EXPECT_EQ(view.Find(second.Name() + "/tmplLabel"), second.FirstLabelInChildren());
   EXPECT_EQ(second.Kind(), ElementKind::Group);
   EXPECT_TRUE(second.ActiveSelf());
+  // The template's attributes only; an attribute set on the copy again is set afresh.
+  EXPECT_EQ(second.Attributes(), (ElementAttributes{{"role", "note"}}));
+  second.SetAttribute("item", "Computer Chips");
+  EXPECT_EQ(second.Attributes(), (ElementAttributes{{"role", "note"}, {"item", "Computer Chips"}}));
   // The longer-lived copy made first is destroyed after the later, shorter one.
   view.DestroyExpired(3.0f);
   EXPECT_EQ(view.LiveCopies(), 1u);
