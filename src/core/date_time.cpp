@@ -149,4 +149,12 @@ double MinutesBetween(DateTime later, DateTime earlier) {
          static_cast<double>(DateTime::kTicksPerMinute);
 }
 
+std::string FileStamp(DateTime t) {
+  const CivilDateTime c = t.ToCivil();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", c.year, c.month, c.day, c.hour,
+                c.minute, c.second);
+  return text;
+}
+
 }  // namespace ss

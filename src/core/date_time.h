@@ -75,5 +75,7 @@ class DateTime {
 double SecondsBetween(DateTime later, DateTime earlier);
 // (later - earlier) in minutes: the tick difference divided by 600,000,000.
 double MinutesBetween(DateTime later, DateTime earlier);
+// "20261222-120000": the local date and time for the names of files kept aside.
+std::string FileStamp(DateTime t);
 
 }  // namespace ss

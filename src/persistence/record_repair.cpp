@@ -12,8 +12,6 @@ namespace ss {
 
 namespace {
 
-// A fresh game's current time on every time line.
-constexpr float kStartingCurrentTime = 3.5f;
 // The offline allowance never leaves 0 to 720 minutes.
 constexpr int32_t kMaxOfflineMinutes = 720;
 
@@ -128,7 +126,7 @@ std::vector<std::string> RepairPlayerData(PlayerData& data, const RecordLimits& 
     r.Clamp(Member<int32_t>(data, level), level.name, 0, limits.topLevel[Index(info.line)]);
     if (info.currentTime != nullptr) {
       const PlayerDataField& time = FieldOf(info, "UpgradeCurrentTime");
-      r.Positive(Member<float>(data, time), time.name, kStartingCurrentTime);
+      r.Positive(Member<float>(data, time), time.name, Upgrades::kStartingCurrentTime);
     }
   }
   r.Positive(data.prestigeUpgradePrice, "prestigeUpgradePrice", limits.prestigeUpgradePrice);

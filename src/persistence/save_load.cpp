@@ -20,15 +20,6 @@ constexpr std::string_view kBackupSave = "Backup Save";
 // How many repaired values a message names; the log has them all.
 constexpr size_t kRepairsShown = 3;
 
-// "20261222-120000": a stamp for the names of files kept aside.
-std::string FileStamp(DateTime t) {
-  const CivilDateTime c = t.ToCivil();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", c.year, c.month, c.day, c.hour,
-                c.minute, c.second);
-  return text;
-}
-
 // "scrapSave.dat" of "/scrapSave.dat", for the player.
 std::string_view ShownName(std::string_view path) {
   return path.substr(path.find_first_not_of('/') == std::string_view::npos

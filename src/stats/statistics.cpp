@@ -23,14 +23,6 @@ void Add(double& counter, double amount) {
   }
 }
 
-std::string FileStamp(DateTime t) {
-  const CivilDateTime c = t.ToCivil();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", c.year, c.month, c.day, c.hour,
-                c.minute, c.second);
-  return text;
-}
-
 }  // namespace
 
 // --- Counting ---

@@ -42,7 +42,7 @@ Decimal ZeroCostReduction() {
 void Upgrades::ResetCurrentTimes() {
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     if (info.currentTime != nullptr) {
-      *info.currentTime = 3.5f;
+      *info.currentTime = kStartingCurrentTime;
     }
   }
 }

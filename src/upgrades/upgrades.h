@@ -205,18 +205,19 @@ class Upgrades {
 
   // --- Time lines: class-wide current intervals in seconds ---
   // One value per game (not per component): 3.5 at start, each purchase subtracts 0.1f once.
-  inline static float wireProcessTimeUpgradeCurrentTime = 3.5f;
-  inline static float switchesProcessTimeUpgradeCurrentTime = 3.5f;
-  inline static float chipsProcessTimeUpgradeCurrentTime = 3.5f;
-  inline static float processedSellTimeUpgradeCurrentTime = 3.5f;
-  inline static float millberryCoinSmeltTimeUpgradeCurrentTime = 3.5f;
-  inline static float nuggetsCoinSmeltTimeUpgradeCurrentTime = 3.5f;
-  inline static float powderCoinSmeltTimeUpgradeCurrentTime = 3.5f;
-  inline static float coinsSellTimeUpgradeCurrentTime = 3.5f;
-  inline static float millberryBarSmeltTimeUpgradeCurrentTime = 3.5f;
-  inline static float nuggetsBarSmeltTimeUpgradeCurrentTime = 3.5f;
-  inline static float powderBarSmeltTimeUpgradeCurrentTime = 3.5f;
-  inline static float barsSellTimeUpgradeCurrentTime = 3.5f;
+  static constexpr float kStartingCurrentTime = 3.5f;
+  inline static float wireProcessTimeUpgradeCurrentTime = kStartingCurrentTime;
+  inline static float switchesProcessTimeUpgradeCurrentTime = kStartingCurrentTime;
+  inline static float chipsProcessTimeUpgradeCurrentTime = kStartingCurrentTime;
+  inline static float processedSellTimeUpgradeCurrentTime = kStartingCurrentTime;
+  inline static float millberryCoinSmeltTimeUpgradeCurrentTime = kStartingCurrentTime;
+  inline static float nuggetsCoinSmeltTimeUpgradeCurrentTime = kStartingCurrentTime;
+  inline static float powderCoinSmeltTimeUpgradeCurrentTime = kStartingCurrentTime;
+  inline static float coinsSellTimeUpgradeCurrentTime = kStartingCurrentTime;
+  inline static float millberryBarSmeltTimeUpgradeCurrentTime = kStartingCurrentTime;
+  inline static float nuggetsBarSmeltTimeUpgradeCurrentTime = kStartingCurrentTime;
+  inline static float powderBarSmeltTimeUpgradeCurrentTime = kStartingCurrentTime;
+  inline static float barsSellTimeUpgradeCurrentTime = kStartingCurrentTime;
 
   SS_STATIC_PROPERTY(WireProcessTimeUpgradeCurrentTime, wireProcessTimeUpgradeCurrentTime)
   SS_STATIC_PROPERTY(SwitchesProcessTimeUpgradeCurrentTime, switchesProcessTimeUpgradeCurrentTime)
