@@ -1,7 +1,6 @@
 #include "persistence/save_load.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "market/money.h"
 #include "persistence/live_state.h"
