@@ -21,6 +21,8 @@ SS_HOST_IMPORT(host_local_time) void host_local_time(int32_t* out);
 // The game asks the application to quit; the page closes the game after the frame.
 SS_HOST_IMPORT(host_quit) void host_quit();
 SS_HOST_IMPORT(host_set_frame_rate) void host_set_frame_rate(int32_t framesPerSecond);
+// A short buzz where the device can; elsewhere nothing.
+SS_HOST_IMPORT(host_vibrate) void host_vibrate(int32_t milliseconds);
 
 // The data directory in browser storage (see web_files.h). Paths are UTF-8 names like
 // "/scrapSave.dat".

@@ -32,6 +32,10 @@ void WebApplication::Quit() {
   host_quit();
 }
 
+void WebApplication::Vibrate(int milliseconds) {
+  host_vibrate(milliseconds);
+}
+
 Rect WebElementGeometry::RectOf(const Element& element) {
   float out[3] = {0.0f, 0.0f, 0.0f};
   const std::string& name = element.Name();

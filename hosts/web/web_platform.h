@@ -28,6 +28,7 @@ class WebApplication final : public Application {
   explicit WebApplication(PlatformKind kind) : kind_(kind) {}
   void SetTargetFrameRate(int framesPerSecond) override;
   void Quit() override;
+  void Vibrate(int milliseconds) override;
   PlatformKind Kind() override { return kind_; }
 
  private:

@@ -69,6 +69,8 @@ class Application {
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
   virtual void Quit() = 0;
   virtual PlatformKind Kind() = 0;
+  // A short buzz where the device has a vibration motor; elsewhere nothing.
+  virtual void Vibrate(int /*milliseconds*/) {}
 };
 
 enum class AdResult { Failed = 0, Skipped = 1, Finished = 2 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/number_format.h"
+#include "core/palette.h"
 #include "market/money.h"
 #include "persistence/save_load.h"
 #include "state/inventory.h"
@@ -98,8 +99,9 @@ void Inventory::UpdateOfflineEarningsText() {
   const std::string hours = std::to_string(offlineMinutes / 60) + " Hours";
   // Outside 0..720 the labels keep whatever colour they had.
   const bool recolour = offlineMinutes >= 0 && offlineMinutes <= 720;
-  const Color colour = offlineMinutes == 0     ? kWarningRed
-                       : offlineMinutes == 720 ? kConfirmGreen
+  const PaletteColors& colors = Colors();
+  const Color colour = offlineMinutes == 0     ? colors.warning
+                       : offlineMinutes == 720 ? colors.confirm
                                                : kWhite;
   for (Label* label : {offlineHoursText, offlineHoursInsideText}) {
     if (label == nullptr) {

@@ -1,10 +1,12 @@
 // Asking for and running Prestige: the run is wiped and the bought soul coins become active.
 
+#include "core/palette.h"
 #include "market/item_family.h"
 #include "market/money.h"
 #include "production/progress_bars.h"
 #include "production/workarea.h"
 #include "state/inventory.h"
+#include "stats/settings.h"
 #include "stats/statistics.h"
 #include "upgrades/upgrades.h"
 
@@ -25,6 +27,12 @@ void Inventory::PreActivatePrestige() {
     NoSoulCoinsWarningPanelShow();
     return;
   }
+  // With the confirmation switched off in the settings, the warning's place runs Prestige at once.
+  if (statistics != nullptr && statistics->settings != nullptr &&
+      !statistics->settings->record.confirmPrestige) {
+    ActivatePrestige();
+    return;
+  }
   ActivatePrestigeWarningPanelShow();
   // A first Prestige with few coins gives little: the advice colours the confirmation red.
   const bool advise = inactiveSoulCoins < 50 && activeSoulCoins < 1;
@@ -35,11 +43,12 @@ void Inventory::PreActivatePrestige() {
                : "Activating Prestige will reset your progress! \n You'll lose everything and "
                  "receive:");
   }
-  const Color confirm = advise ? kWarningRed : kConfirmGreen;
+  const PaletteColors& colors = Colors();
+  const Color confirm = advise ? colors.warning : colors.confirm;
   SetColor(earningsText, confirm);
   SetColor(activeSoulCoinsPercentText2, confirm);
   SetColor(okText, confirm);
-  SetColor(noText, advise ? kConfirmGreen : kWarningRed);
+  SetColor(noText, advise ? colors.confirm : colors.warning);
 }
 
 void Inventory::ActivatePrestige() {

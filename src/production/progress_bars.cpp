@@ -38,7 +38,9 @@ void ProgressBars::ActiveColorChange(Button* button) {
   if (button == nullptr) {
     return;
   }
-  button->SetColor(SameColor(button->GetColor(), kActiveColor) ? kWhite : kActiveColor);
+  const PaletteColors& colors = Colors();
+  button->SetColor(SameColor(button->GetColor(), colors.toggleOn) ? colors.toggleOff
+                                                                  : colors.toggleOn);
 }
 
 ProgressBars::LiveBar& ProgressBars::Live(BarKind kind, BarRow row) {
@@ -126,7 +128,7 @@ void ProgressBars::ResetRun() {
     if (live.id != 0 && services.routines.IsRunning(live.id)) {
       services.routines.Stop(live.id);
       if (live.button != nullptr) {
-        live.button->SetColor(kWhite);
+        live.button->SetColor(Colors().toggleOff);
       }
     }
     live = {};

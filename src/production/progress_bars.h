@@ -10,6 +10,7 @@
 
 #include "core/game_services.h"
 #include "core/item_kind.h"
+#include "core/palette.h"
 #include "core/routine_scheduler.h"
 #include "core/view_bindings.h"
 
@@ -44,8 +45,8 @@ std::optional<BarRow> SellBarRowOf(ItemKind kind);
 // The kind a row's sell bar sells (Millberry Copper … Gold Bars).
 ItemKind SoldKindOf(BarRow row);
 
-// The light green a control shows while its bar runs.
-inline constexpr Color kActiveColor{129.0f / 255.0f, 1.0f, 135.0f / 255.0f, 1.0f};
+// The standard palette's tint of a control whose bar runs (the palette in use: Colors()).
+inline constexpr Color kActiveColor = kToggleOnGreen;
 
 class ProgressBars {
  public:

@@ -45,6 +45,7 @@ void Scene::Wire() {
   statistics.money = &money;
   statistics.inventory = &inventory;
   statistics.snapshots = &snapshots;
+  statistics.settings = &settings;
   snapshots.money = &money;
   snapshots.inventory = &inventory;
   snapshots.upgrades = &upgrades;
@@ -90,6 +91,7 @@ void Scene::OnEnable() {
   // Loads the saved game and pays the time away, so every start-up pass sees the loaded state.
   saveLoad.OnEnable();
   statistics.OnEnable();
+  settings.OnEnable();
 }
 
 void Scene::StartPasses() {

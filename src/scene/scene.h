@@ -24,6 +24,7 @@
 #include "scene/modal_panels.h"
 #include "scene/scene_builder.h"
 #include "state/inventory.h"
+#include "stats/settings.h"
 #include "stats/statistics.h"
 #include "upgrades/upgrades.h"
 
@@ -66,6 +67,7 @@ class Scene {
   PlayAd playAd{services};
   Statistics statistics{services};
   Snapshots snapshots{services};
+  Settings settings{services};
 
   // Every command of every scene part by name (src/scene/scene_parts.h).
   CommandTable commands;

@@ -27,7 +27,8 @@ class SceneBuilder;
   X(Prestige, "Prestige")                                \
   X(Bonus, "Bonus offers")                               \
   X(Tutorial, "Tutorial")                                \
-  X(Stats, "Statistics")
+  X(Stats, "Statistics")                                 \
+  X(Settings, "Settings")
 
 // The bindings the scene makes itself, after every part (the panels' backdrop), are listed under
 // this name and title.

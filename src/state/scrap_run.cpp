@@ -7,6 +7,7 @@
 #include "market/money.h"
 #include "presentation/scrolling_score.h"
 #include "state/inventory.h"
+#include "stats/settings.h"
 #include "stats/statistics.h"
 #include "upgrades/upgrades.h"
 
@@ -73,6 +74,9 @@ void Inventory::addScrap() {
   computerChips += computerChipsValue;
   if (statistics != nullptr) {
     statistics->CountScrapRun();
+    if (statistics->settings != nullptr) {
+      statistics->settings->OnScrapRunEnded();
+    }
   }
   UpdateInventoryText();
   money->UpdateBalanceText();

@@ -22,6 +22,7 @@ namespace ss {
 class Money;
 class Inventory;
 class Snapshots;
+class Settings;
 
 class Statistics {
  public:
@@ -36,6 +37,7 @@ class Statistics {
   Money* money = nullptr;
   Inventory* inventory = nullptr;
   Snapshots* snapshots = nullptr;  // one is taken before each Prestige
+  Settings* settings = nullptr;    // kept beside the statistics
 
   // --- State ---
   StatsRecord record;

@@ -39,6 +39,10 @@ export async function loadCore(url, host) {
     host_set_frame_rate(fps) {
       host.setFrameRate(fps);
     },
+    host_vibrate(milliseconds) {
+      // Only where the device has it; a refusal (no user gesture yet) is no fault.
+      if (typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
+    },
     host_file_size(namePtr, nameLen) {
       return host.files.size(readString(namePtr, nameLen));
     },

@@ -1,0 +1,83 @@
+#pragma once
+
+// The player's settings: motion, vibration when a Scrap Run ends, the palette and the confirmation
+// before Prestige. They live in a small file of their own beside the statistics, written atomically
+// on every change and read strictly; a file that does not read is kept aside and the settings start
+// from their defaults. The save record never holds any of them.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game_services.h"
+#include "core/palette.h"
+
+namespace ss {
+
+enum class MotionSetting : uint8_t { System = 0, Reduced = 1, Full = 2 };
+
+struct SettingsRecord {
+  MotionSetting motion = MotionSetting::System;
+  bool vibrate = true;
+  PaletteKind palette = PaletteKind::Standard;
+  bool confirmPrestige = true;
+  friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
+};
+
+inline constexpr std::size_t kSettingsFileBytes = 10;
+std::vector<uint8_t> EncodeSettings(const SettingsRecord& record);
+// Reads a file written by EncodeSettings; anything else is refused with the reason in `error`.
+std::optional<SettingsRecord> DecodeSettings(std::span<const uint8_t> bytes, std::string* error);
+
+class Settings {
+ public:
+  explicit Settings(GameServices& services) : services(services) {}
+
+  static constexpr std::string_view kPath = "/scrapSettings.dat";
+  static constexpr int kVibrateMilliseconds = 40;
+
+  // The prestige panel reads record.confirmPrestige: off, Prestige runs without its warning.
+  SettingsRecord record;
+
+  // --- Elements (from the scene) ---
+  Canvas* settingsCanvas = nullptr;
+  Button* motionButton = nullptr;
+  Button* vibrationButton = nullptr;
+  Button* paletteButton = nullptr;
+  Button* confirmPrestigeSettingButton = nullptr;
+
+  // --- Commands ---
+  void SettingsCanvasShow();
+  void SettingsCanvasHide();
+  void CycleMotion();  // system, reduced, full
+  void ToggleVibration();
+  void TogglePalette();
+  void ToggleConfirmPrestige();
+
+  // A Scrap Run has ended: a buzz, if the player wants one.
+  void OnScrapRunEnded();
+
+  // --- Life cycle (from the scene) ---
+  void OnEnable();  // reads the file and applies it
+
+  GameServices& services;
+  // Why the last file that did not read was set aside ("" if none).
+  const std::string& Notice() const { return notice_; }
+
+ private:
+  void Read();
+  void Write();
+  // Puts the settings on the page: the palette's colours, and the motion and palette attributes
+  // of every root element, which the stylesheet reads.
+  void Apply();
+  void UpdateTexts();
+
+  std::string notice_;
+  bool writesBlocked_ = false;
+};
+
+}  // namespace ss
