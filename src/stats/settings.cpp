@@ -135,7 +135,10 @@ void Settings::UpdateTexts() {
     if (button == nullptr) {
       return;
     }
-    button->SetText(text);
+    // A button's caption is its label child (SceneBuilder::Btn).
+    if (!button->Children().empty()) {
+      button->Children().front()->SetText(text);
+    }
     if (on) {
       button->SetAttribute("aria-pressed", *on ? "true" : "false");
     }

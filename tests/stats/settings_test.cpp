@@ -71,7 +71,7 @@ TEST_F(SettingsTest, ChangedSettingsAreWrittenAndKeptAcrossARestart) {
   g.RunFrames(1);
   EXPECT_EQ(settings().record, SettingsRecord{}) << "no file: the defaults";
   g.Tap("settingsButton");
-  EXPECT_EQ(element("confirmPrestigeSettingButton").Text(), "Confirm Prestige: On");
+  EXPECT_EQ(element("confirmPrestigeSettingButtonLabel").Text(), "Confirm Prestige: On");
   g.Tap("motionButton");  // system -> reduced
   g.Tap("vibrationButton");
   g.Tap("paletteButton");
@@ -80,7 +80,7 @@ TEST_F(SettingsTest, ChangedSettingsAreWrittenAndKeptAcrossARestart) {
   EXPECT_EQ(settings().record, changed);
   EXPECT_EQ(element("mainScreen").Attribute("motion"), "reduced");
   EXPECT_EQ(element("mainScreen").Attribute("palette"), "colourblind");
-  EXPECT_EQ(element("paletteButton").Text(), "Colours: Colour-blind");
+  EXPECT_EQ(element("paletteButtonLabel").Text(), "Colours: Colour-blind");
   std::string why;
   const auto written = DecodeSettings(ReadBytes(kSettingsFile), &why);
   ASSERT_TRUE(written) << why;
