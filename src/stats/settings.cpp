@@ -1,6 +1,6 @@
 #include "stats/settings.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace ss {
 
@@ -27,14 +27,6 @@ const char* MotionName(MotionSetting m) {
       break;
   }
   return "system";
-}
-
-std::string FileStamp(DateTime t) {
-  const CivilDateTime c = t.ToCivil();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", c.year, c.month, c.day, c.hour,
-                c.minute, c.second);
-  return text;
 }
 
 }  // namespace
