@@ -64,8 +64,10 @@ class HeadlessApplication final : public Application {
   void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
   void Quit() override { quitRequested = true; }
   PlatformKind Kind() override { return kind_; }
+  void Vibrate(int /*milliseconds*/) override { ++vibrations; }
   int targetFrameRate = 0;
   bool quitRequested = false;
+  int vibrations = 0;
 
  private:
   PlatformKind kind_;

@@ -133,6 +133,24 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndTheDefaultsApply) {
   }
 }
 
+TEST_F(SettingsTest, TheEndOfAScrapRunBuzzesUnlessVibrationIsOff) {
+  StartGame();
+  TestScene& g = game();
+  g.RunFrames(1);
+  g.Tap("scrapRunButton");
+  EXPECT_EQ(g.app.vibrations, 0) << "starting a run does not buzz";
+  g.RunSeconds(61);
+  EXPECT_EQ(g.app.vibrations, 1);
+
+  g.Tap("settingsButton");
+  g.Tap("vibrationButton");
+  g.Tap("settingsCanvasCloseButton");
+  g.Tap("scrapRunButton");
+  g.RunSeconds(61);
+  EXPECT_EQ(g.scene().statistics.record.scrapRuns, 2);
+  EXPECT_EQ(g.app.vibrations, 1);
+}
+
 TEST_F(SettingsTest, WithoutTheConfirmationPrestigeRunsWhereTheWarningWouldShow) {
   StartGame();
   TestScene& g = game();
