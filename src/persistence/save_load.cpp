@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/kept_aside.h"
 #include "market/money.h"
 #include "persistence/live_state.h"
 #include "persistence/nrbf_reader.h"
@@ -199,13 +200,7 @@ bool SaveLoad::Protected(std::string_view path) const {
 }
 
 std::string SaveLoad::FreeName(std::string_view path, std::string_view tag) {
-  const std::string base =
-      std::string(path) + "." + std::string(tag) + "-" + FileStamp(services.localClock.Now());
-  std::string name = base;
-  for (int n = 2; services.files.Exists(name); ++n) {
-    name = base + "-" + std::to_string(n);
-  }
-  return name;
+  return FreeAsideName(services.files, path, tag, services.localClock.Now());
 }
 
 std::string SaveLoad::SetAside(std::string_view path, std::string_view tag) {

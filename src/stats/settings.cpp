@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/kept_aside.h"
+
 namespace ss {
 
 namespace {
@@ -88,11 +90,7 @@ void Settings::Read() {
     }
   }
   services.log.Log(std::string(kPath) + " does not read: " + why);
-  const std::string base = std::string(kPath) + ".damaged-" + FileStamp(services.localClock.Now());
-  std::string aside = base;
-  for (int n = 2; files.Exists(aside); ++n) {
-    aside = base + "-" + std::to_string(n);
-  }
+  const std::string aside = FreeAsideName(files, kPath, "damaged", services.localClock.Now());
   if (files.Rename(kPath, aside)) {
     notice_ = "Your settings could not be read (" + why + "), so they are back to the defaults.";
   } else {

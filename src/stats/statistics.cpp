@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kept_aside.h"
 #include "market/money.h"
 #include "persistence/snapshots.h"
 #include "state/inventory.h"
@@ -158,11 +159,7 @@ void Statistics::Read() {
           " bytes";
   }
   services.log.Log(std::string(kPath) + " does not read: " + why);
-  const std::string base = std::string(kPath) + ".damaged-" + FileStamp(services.localClock.Now());
-  std::string aside = base;
-  for (int n = 2; files.Exists(aside); ++n) {
-    aside = base + "-" + std::to_string(n);
-  }
+  const std::string aside = FreeAsideName(files, kPath, "damaged", services.localClock.Now());
   if (files.Rename(kPath, aside)) {
     notice_ = "Your statistics could not be read (" + why +
               "), so they start afresh. The old file was kept as " + aside.substr(1) + ".";
