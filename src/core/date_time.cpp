@@ -1,7 +1,6 @@
 #include "core/date_time.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace ss {
 namespace {
@@ -111,15 +110,24 @@ CivilDateTime DateTime::ToCivil() const {
 }
 
 std::string DateTime::ToString() const {
-  CivilDateTime c = ToCivil();
-  char buffer[48];
-  int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month,
-                        c.day, c.hour, c.minute, c.second);
-  if (c.subSecondTicks != 0 && n > 0) {
-    std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), ".%07lld",
-                  static_cast<long long>(c.subSecondTicks));
+  const CivilDateTime c = ToCivil();
+  std::string text;
+  AppendZeroPadded(text, c.year, 4);
+  text.push_back('-');
+  AppendZeroPadded(text, c.month, 2);
+  text.push_back('-');
+  AppendZeroPadded(text, c.day, 2);
+  text.push_back('T');
+  AppendZeroPadded(text, c.hour, 2);
+  text.push_back(':');
+  AppendZeroPadded(text, c.minute, 2);
+  text.push_back(':');
+  AppendZeroPadded(text, c.second, 2);
+  if (c.subSecondTicks != 0) {
+    text.push_back('.');
+    AppendZeroPadded(text, c.subSecondTicks, 7);
   }
-  return buffer;
+  return text;
 }
 
 std::optional<DateTime> DateTime::AddSeconds(double seconds) const {
@@ -151,10 +159,39 @@ double MinutesBetween(DateTime later, DateTime earlier) {
 
 std::string FileStamp(DateTime t) {
   const CivilDateTime c = t.ToCivil();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", c.year, c.month, c.day, c.hour,
-                c.minute, c.second);
+  std::string text;
+  AppendZeroPadded(text, c.year, 4);
+  AppendZeroPadded(text, c.month, 2);
+  AppendZeroPadded(text, c.day, 2);
+  text.push_back('-');
+  AppendZeroPadded(text, c.hour, 2);
+  AppendZeroPadded(text, c.minute, 2);
+  AppendZeroPadded(text, c.second, 2);
   return text;
+}
+
+// By hand rather than with snprintf: the C library's formatted output is a large part of the web
+// module, and nothing else needs it.
+void AppendZeroPadded(std::string& out, int64_t value, int width) {
+  const bool negative = value < 0;
+  // The magnitude as unsigned, so that the most negative value has one too.
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (negative) {
+    out.push_back('-');
+  }
+  const int zeros = width - count - (negative ? 1 : 0);
+  if (zeros > 0) {
+    out.append(static_cast<size_t>(zeros), '0');
+  }
+  while (count > 0) {
+    out.push_back(digits[--count]);
+  }
 }
 
 }  // namespace ss

@@ -77,5 +77,8 @@ double SecondsBetween(DateTime later, DateTime earlier);
 double MinutesBetween(DateTime later, DateTime earlier);
 // "20261222-120000": the local date and time for the names of files kept aside.
 std::string FileStamp(DateTime t);
+// Appends the number as printf's "%0<width>d" writes it: a minus sign for a negative number, then
+// the digits, with zeros in front until the whole takes `width` characters.
+void AppendZeroPadded(std::string& out, int64_t value, int width);
 
 }  // namespace ss

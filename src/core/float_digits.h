@@ -31,4 +31,8 @@ void RoundBelowPower(DecimalDigits& value, int minPower, TieRule rule);
 // Rounds to at most `count` significant digits.
 void RoundToSignificant(DecimalDigits& value, int count, TieRule rule);
 
+// The text C's printf gives a finite value with "%.17g": 17 significant digits (enough to read the
+// same double back), halves to even, without trailing zeros; d.ddde+XX below 1e-4 and from 1e17.
+std::string SeventeenDigitText(double value);
+
 }  // namespace ss

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 
+#include "core/float_digits.h"
 #include "upgrades/upgrade_catalogue.h"
 #include "upgrades/upgrades.h"
 
@@ -22,9 +22,7 @@ std::string Shown(double value) {
   if (std::isinf(value)) {
     return value > 0 ? "Infinity" : "-Infinity";
   }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
+  return SeventeenDigitText(value);
 }
 
 class Repairer {

@@ -1,7 +1,5 @@
 #include "persistence/snapshots.h"
 
-#include <cstdio>
-
 #include "market/money.h"
 #include "persistence/live_state.h"
 #include "persistence/nrbf_reader.h"
@@ -27,10 +25,13 @@ constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "Ma
 // "Dec 22, 12:03".
 std::string WhenText(DateTime t) {
   const CivilDateTime c = t.ToCivil();
-  char text[32];
-  std::snprintf(text, sizeof text, "%s %d, %02d:%02d",
-                kMonths[static_cast<size_t>(std::clamp(c.month, 1, 12) - 1)], c.day, c.hour,
-                c.minute);
+  std::string text = kMonths[static_cast<size_t>(std::clamp(c.month, 1, 12) - 1)];
+  text.push_back(' ');
+  AppendZeroPadded(text, c.day, 1);
+  text += ", ";
+  AppendZeroPadded(text, c.hour, 2);
+  text.push_back(':');
+  AppendZeroPadded(text, c.minute, 2);
   return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -36,6 +37,35 @@ TEST(DateTimeCivil, KnownInstants) {
     EXPECT_EQ(back.minute, c.mi);
     EXPECT_EQ(back.second, c.s);
   }
+}
+
+// The padding the date texts use must write what printf's "%0<width>d" wrote before it.
+TEST(DateTimeText, ZeroPaddingWritesWhatPrintfWrites) {
+  const int64_t values[] = {0,
+                            7,
+                            -7,
+                            42,
+                            -42,
+                            2024,
+                            9'999'999,
+                            12'345,
+                            -12'345,
+                            10'000,
+                            std::numeric_limits<int64_t>::max(),
+                            std::numeric_limits<int64_t>::min()};
+  for (int64_t value : values) {
+    for (int width : {1, 2, 4, 7}) {
+      char expected[32];
+      std::snprintf(expected, sizeof expected, "%0*lld", width, static_cast<long long>(value));
+      std::string text = "x";
+      AppendZeroPadded(text, value, width);
+      EXPECT_EQ(text, std::string("x") + expected) << value << " width " << width;
+    }
+  }
+  const DateTime t = *DateTime::FromCivil(987, 6, 5, 4, 3, 2, DateTimeKind::Local);
+  EXPECT_EQ(t.ToString(), "0987-06-05T04:03:02");
+  EXPECT_EQ(t.AddSeconds(0.0000001)->ToString(), "0987-06-05T04:03:02.0000001");
+  EXPECT_EQ(FileStamp(t), "09870605-040302");
 }
 
 TEST(DateTimeCivil, RejectsDatesThatDoNotExist) {
