@@ -1,22 +1,17 @@
-// Offline play: every file of the page is kept in a cache. Requests go to the network first, so a
-// new version shows up on the next visit, and fall back to the cache when there is no network.
+// Offline play: every file of the page as it is served (build_site.mjs bundles the scripts into
+// js/main.js and js/shared.js and the stylesheets into page.css, and fails when a file named here
+// is not there) is kept in a cache.
+// Requests go to the network first, so a new version shows up on the next visit, and fall back to
+// the cache when there is no network.
 const CACHE = 'scrapsmith-v1';
 const SHELL = [
   './',
   'index.html',
-  'style.css',
-  'stats.css',
+  'page.css',
   'manifest.webmanifest',
   'scrapsmith.wasm',
   'js/main.js',
-  'js/core.js',
-  'js/renderer.js',
-  'js/chart.js',
-  'js/input.js',
-  'js/focus.js',
-  'js/wasi_shim.js',
-  'js/storage.js',
-  'js/game_lock.js',
+  'js/shared.js',
   'icons/icon.svg',
   'icons/icon-192.png',
   'icons/icon-512.png',

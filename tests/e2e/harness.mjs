@@ -11,7 +11,9 @@ import { startServer } from '../../hosts/web/serve.mjs';
 
 export const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const WEB_DIR = path.join(REPO, 'hosts/web');
-export const WASM_DIR = process.env.SCRAPSMITH_WASM_DIR ?? path.join(REPO, 'build/wasm/hosts/web');
+// The page as it is served: the wasm build's site folder (hosts/web/build_site.mjs).
+export const WASM_DIR =
+  process.env.SCRAPSMITH_WASM_DIR ?? path.join(REPO, 'build/wasm/hosts/web/site');
 
 export const PHONE = { width: 390, height: 844 };
 export const DESKTOP = { width: 1280, height: 800 };
@@ -41,9 +43,9 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
 }
 
-// Serves the page with the built module on 127.0.0.1 at a free port.
+// Serves the page as it ships, module and all, on 127.0.0.1 at a free port.
 export async function startSite() {
-  const server = await startServer({ roots: [WEB_DIR, WASM_DIR], port: 0 });
+  const server = await startServer({ roots: [WASM_DIR], port: 0 });
   const { port } = server.address();
   return {
     url: `http://127.0.0.1:${port}/`,

@@ -1,9 +1,11 @@
 // The page around the game: the closing screen after Quit, the error screen, the saves panel on a
-// new game, and the offline cache holding every icon the manifest names.
+// new game, and the offline cache holding every icon the manifest names and every file the page
+// loads.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
+import { offlineFiles } from '../../hosts/web/build_site.mjs';
 import { el, textOf, useSite, WEB_DIR } from './harness.mjs';
 
 const web = useSite();
@@ -54,5 +56,17 @@ describe('the page around the game', () => {
     const manifest = JSON.parse(readFileSync(path.join(WEB_DIR, 'manifest.webmanifest'), 'utf8'));
     const worker = readFileSync(path.join(WEB_DIR, 'sw.js'), 'utf8');
     for (const icon of manifest.icons) assert.ok(worker.includes(`'${icon.src}'`), icon.src);
+  });
+
+  // The scripts ship bundled: a file the page loads but the cache leaves out breaks offline play.
+  test('the offline cache holds every file the page loads', async () => {
+    const cached = new Set(offlineFiles(readFileSync(path.join(WEB_DIR, 'sw.js'), 'utf8')));
+    await web.withGame(async (page) => {
+      const loaded = await page.evaluate(() =>
+        performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname),
+      );
+      assert.ok(loaded.includes('/js/shared.js'), 'the scripts load as bundled');
+      for (const file of loaded) assert.ok(cached.has(file.slice(1)), file);
+    });
   });
 });

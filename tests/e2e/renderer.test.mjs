@@ -10,7 +10,7 @@ useSite({
   async ready({ browser, site }) {
     page = await browser.newPage();
     // A page of the site's origin with the stylesheet and no game, so the renderer can be imported.
-    const body = '<!doctype html><link rel="stylesheet" href="/style.css"><main id="root"></main>';
+    const body = '<!doctype html><link rel="stylesheet" href="/page.css"><main id="root"></main>';
     await page.route(`${site.url}blank.html`, (route) =>
       route.fulfill({ contentType: 'text/html', body }),
     );
