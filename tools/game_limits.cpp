@@ -18,8 +18,9 @@ class NoFiles final : public DataFiles {
  public:
   bool Exists(std::string_view) override { return false; }
   std::optional<uint64_t> Size(std::string_view) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> Read(std::string_view, size_t) override {
-    return std::nullopt;
+  bool ReadInto(std::string_view, size_t, std::vector<uint8_t>& out) override {
+    out.clear();
+    return false;
   }
   bool WriteAtomically(std::string_view, std::span<const uint8_t>) override { return false; }
   bool Rename(std::string_view, std::string_view) override { return false; }

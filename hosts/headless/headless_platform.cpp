@@ -13,7 +13,7 @@ namespace ss {
 
 namespace fs = std::filesystem;
 
-std::optional<fs::path> FolderFiles::Resolve(std::string_view path) const {
+bool FolderFiles::Resolve(std::string_view path, std::string& out) const {
   // Only plain file names directly inside the data folder: no separators, no "..".
   std::string_view name = path;
   if (!name.empty() && name.front() == '/') {
@@ -21,71 +21,22 @@ std::optional<fs::path> FolderFiles::Resolve(std::string_view path) const {
   }
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
       name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) {
-    return std::nullopt;
+    return false;
   }
-  return root_ / std::string(name);
-}
-
-bool FolderFiles::Exists(std::string_view path) {
-  auto p = Resolve(path);
-  std::error_code ec;
-  return p && fs::is_regular_file(*p, ec);
-}
-
-std::optional<uint64_t> FolderFiles::Size(std::string_view path) {
-  auto p = Resolve(path);
-  std::error_code ec;
-  if (!p || !fs::is_regular_file(*p, ec)) {
-    return std::nullopt;
+  const std::string& root = root_.native();
+  out.assign(root);
+  if (!root.empty() && root.back() != '/') {
+    out.push_back('/');
   }
-  const std::uintmax_t size = fs::file_size(*p, ec);
-  if (ec) {
-    return std::nullopt;
-  }
-  return static_cast<uint64_t>(size);
-}
-
-std::optional<std::vector<uint8_t>> FolderFiles::Read(std::string_view path, size_t maxBytes) {
-  auto p = Resolve(path);
-  if (!p) {
-    return std::nullopt;
-  }
-  // Not blocking on a FIFO or a device put in the folder's place: only regular files are read.
-  const int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    return std::nullopt;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  // Bounded by maxBytes + 1 whatever the file claims, so a file that grows meanwhile is caught.
-  std::vector<uint8_t> bytes;
-  uint8_t buffer[16 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) {
-      break;
-    }
-    if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  }
-  ::close(fd);
-  return bytes;
+  out.append(name);
+  return true;
 }
 
 namespace {
+
+bool IsRegularFile(const std::string& path, struct stat& info) {
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   std::size_t done = 0;
@@ -112,21 +63,74 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-bool FolderFiles::WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) {
-  auto p = Resolve(path);
-  if (!p) {
+bool FolderFiles::Exists(std::string_view path) {
+  struct stat info {};
+  return Resolve(path, path_) && IsRegularFile(path_, info);
+}
+
+std::optional<uint64_t> FolderFiles::Size(std::string_view path) {
+  struct stat info {};
+  if (!Resolve(path, path_) || !IsRegularFile(path_, info)) {
+    return std::nullopt;
+  }
+  return static_cast<uint64_t>(info.st_size);
+}
+
+bool FolderFiles::ReadInto(std::string_view path, size_t maxBytes, std::vector<uint8_t>& out) {
+  out.clear();
+  if (!Resolve(path, path_)) {
     return false;
   }
-  const fs::path temp = p->string() + ".tmp";
+  // Not blocking on a FIFO or a device put in the folder's place: only regular files are read.
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // Bounded by maxBytes + 1 whatever the file claims, so a file that grows meanwhile is caught.
+  uint8_t buffer[16 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      ::close(fd);
+      out.clear();
+      return false;
+    }
+    if (n == 0) {
+      break;
+    }
+    if (out.size() + static_cast<size_t>(n) > maxBytes) {
+      ::close(fd);
+      out.clear();
+      return false;
+    }
+    out.insert(out.end(), buffer, buffer + n);
+  }
+  ::close(fd);
+  return true;
+}
+
+bool FolderFiles::WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) {
+  if (!Resolve(path, path_)) {
+    return false;
+  }
+  std::string& temp = otherPath_;
+  temp.assign(path_).append(".tmp");
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     return false;
   }
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), p->c_str()) != 0) {
-    std::error_code ec;
-    fs::remove(temp, ec);
+  if (!written || !closed || std::rename(temp.c_str(), path_.c_str()) != 0) {
+    ::unlink(temp.c_str());
     return false;
   }
   SyncFolder(root_);
@@ -134,12 +138,10 @@ bool FolderFiles::WriteAtomically(std::string_view path, std::span<const uint8_t
 }
 
 bool FolderFiles::Rename(std::string_view from, std::string_view to) {
-  auto a = Resolve(from);
-  auto b = Resolve(to);
-  if (!a || !b) {
+  if (!Resolve(from, path_) || !Resolve(to, otherPath_)) {
     return false;
   }
-  if (std::rename(a->c_str(), b->c_str()) != 0) {
+  if (std::rename(path_.c_str(), otherPath_.c_str()) != 0) {
     return false;
   }
   SyncFolder(root_);

@@ -17,20 +17,25 @@
 namespace ss {
 
 // Files under a real folder; writes go to a temporary file that is flushed and renamed over the
-// old one, then the folder is flushed, so a crash leaves the old or the new file, never half.
+// old one, then the folder is flushed, so a crash leaves the old or the new file, never half. The
+// full paths are built in buffers that keep their capacity, so the routines that write the same
+// files every minute allocate nothing here.
 class FolderFiles final : public DataFiles {
  public:
   explicit FolderFiles(std::filesystem::path root) : root_(std::move(root)) {}
   bool Exists(std::string_view path) override;
   std::optional<uint64_t> Size(std::string_view path) override;
-  std::optional<std::vector<uint8_t>> Read(std::string_view path, size_t maxBytes) override;
+  bool ReadInto(std::string_view path, size_t maxBytes, std::vector<uint8_t>& out) override;
   bool WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) override;
   bool Rename(std::string_view from, std::string_view to) override;
   const std::filesystem::path& Root() const { return root_; }
 
  private:
-  std::optional<std::filesystem::path> Resolve(std::string_view path) const;
+  // The file's full path into `out`; false for anything but a plain name inside the folder.
+  bool Resolve(std::string_view path, std::string& out) const;
   std::filesystem::path root_;
+  std::string path_;
+  std::string otherPath_;  // the temporary file of a write, the target of a rename
 };
 
 // Local wall clock = start time + game time + the jumps of `away`.

@@ -16,21 +16,24 @@ std::optional<uint64_t> WebDataFiles::Size(std::string_view path) {
   return static_cast<uint64_t>(size);
 }
 
-std::optional<std::vector<uint8_t>> WebDataFiles::Read(std::string_view path, size_t maxBytes) {
+bool WebDataFiles::ReadInto(std::string_view path, size_t maxBytes, std::vector<uint8_t>& out) {
+  out.clear();
   const int32_t size = host_file_size(path.data(), path.size());
   // Refused before any memory is taken for it.
   if (size < 0 || static_cast<uint64_t>(size) > maxBytes) {
-    return std::nullopt;
+    return false;
   }
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  out.resize(static_cast<size_t>(size));
   // A short answer is never taken for the whole file.
-  const int32_t read = host_file_read(path.data(), path.size(), bytes.data(), bytes.size());
+  const int32_t read = host_file_read(path.data(), path.size(), out.data(), out.size());
   if (read != size) {
-    return std::nullopt;
+    out.clear();
+    return false;
   }
-  return bytes;
+  return true;
 }
 
+// The bytes are handed over in place: the page copies them into its own store.
 bool WebDataFiles::WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) {
   return host_file_write(path.data(), path.size(), bytes.data(), bytes.size()) != 0;
 }

@@ -18,7 +18,7 @@ class WebDataFiles final : public DataFiles {
  public:
   bool Exists(std::string_view path) override;
   std::optional<uint64_t> Size(std::string_view path) override;
-  std::optional<std::vector<uint8_t>> Read(std::string_view path, size_t maxBytes) override;
+  bool ReadInto(std::string_view path, size_t maxBytes, std::vector<uint8_t>& out) override;
   // False when nothing can be stored in this browser (or this tab handed the game over); whether
   // the write reached the disk comes later, through SaveLoad::WriteOutcome.
   bool WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) override;

@@ -38,9 +38,19 @@ class DataFiles {
   virtual bool Exists(std::string_view path) = 0;
   // The file's size in bytes, or nothing when it is missing.
   virtual std::optional<uint64_t> Size(std::string_view path) = 0;
-  // The whole file, or nothing when it is missing, cannot be read or holds more than maxBytes
-  // (then no more than maxBytes + 1 bytes are ever read).
-  virtual std::optional<std::vector<uint8_t>> Read(std::string_view path, size_t maxBytes) = 0;
+  // The whole file into `out` (which keeps its capacity, so a routine that reads the same file
+  // again and again allocates nothing once it has grown); false, with `out` empty, when the file
+  // is missing, cannot be read or holds more than maxBytes (then no more than maxBytes + 1 bytes
+  // are ever read).
+  virtual bool ReadInto(std::string_view path, size_t maxBytes, std::vector<uint8_t>& out) = 0;
+  // The same into a new buffer, or nothing.
+  std::optional<std::vector<uint8_t>> Read(std::string_view path, size_t maxBytes) {
+    std::vector<uint8_t> bytes;
+    if (!ReadInto(path, maxBytes, bytes)) {
+      return std::nullopt;
+    }
+    return bytes;
+  }
   // Replaces the file so that a crash at any moment leaves either the old or the new contents.
   virtual bool WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) = 0;
   // Moves a file aside (or over another); false when it could not be done.
