@@ -429,30 +429,37 @@ double Decimal::ToDouble() const {
 }
 
 std::string Decimal::ToString() const {
+  std::array<char, kMaxTextLength> buffer;
+  return std::string(Format(buffer));
+}
+
+std::string_view Decimal::Format(std::array<char, kMaxTextLength>& buffer) const {
+  // The digits come lowest first; at most 29 of them (2^96 has 29 digits, scale 28 pads to 29).
+  std::array<char, 29> digits;
+  size_t count = 0;
   U128 magnitude = MagnitudeOf(*this);
-  std::string digits;
   while ((magnitude >> 64) != 0) {
-    digits.push_back(static_cast<char>('0' + DivideSmall(magnitude, 10)));
+    digits[count++] = static_cast<char>('0' + DivideSmall(magnitude, 10));
   }
   uint64_t low = static_cast<uint64_t>(magnitude);
   do {
-    digits.push_back(static_cast<char>('0' + low % 10));
+    digits[count++] = static_cast<char>('0' + low % 10);
     low /= 10;
   } while (low != 0);
-  while (static_cast<int>(digits.size()) <= scale_) {
-    digits.push_back('0');
+  while (count <= scale_) {
+    digits[count++] = '0';
   }
-  std::string text;
+  size_t length = 0;
   if (negative_) {
-    text.push_back('-');
+    buffer[length++] = '-';
   }
-  for (size_t i = digits.size(); i-- > 0;) {
-    text.push_back(digits[i]);
+  for (size_t i = count; i-- > 0;) {
+    buffer[length++] = digits[i];
     if (i == scale_ && scale_ > 0) {
-      text.push_back('.');
+      buffer[length++] = '.';
     }
   }
-  return text;
+  return {buffer.data(), length};
 }
 
 Decimal Decimal::Round(int places) const {

@@ -5,7 +5,9 @@
 // differently) and survives text round trips. Zero is never negative.
 #pragma once
 
+#include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +45,10 @@ class Decimal {
   double ToDouble() const;
   // Invariant text with exactly Scale() fractional digits: "0.00", "-12.340", "7".
   std::string ToString() const;
+  // The longest such text: a sign, 29 digits and the point.
+  static constexpr size_t kMaxTextLength = 31;
+  // The same text written into `buffer`, for writers that must not allocate.
+  std::string_view Format(std::array<char, kMaxTextLength>& buffer) const;
 
   constexpr int Scale() const { return scale_; }
   constexpr bool IsNegative() const { return negative_; }

@@ -1,5 +1,6 @@
 #include "persistence/nrbf_writer.h"
 
+#include <array>
 #include <bit>
 #include <string>
 #include <string_view>
@@ -55,7 +56,8 @@ void WriteValue(ByteWriter& out, bool value) {
   out.Byte(value ? 1 : 0);
 }
 void WriteValue(ByteWriter& out, const Decimal& value) {
-  out.LengthPrefixedString(value.ToString());
+  std::array<char, Decimal::kMaxTextLength> text;
+  out.LengthPrefixedString(value.Format(text));
 }
 // The kind bits travel with the ticks in the top two bits.
 void WriteValue(ByteWriter& out, DateTime value) {
@@ -65,9 +67,15 @@ void WriteValue(ByteWriter& out, DateTime value) {
 }  // namespace
 
 std::vector<uint8_t> WritePlayerData(const PlayerData& data) {
-  const auto fields = PlayerDataFields();
   std::vector<uint8_t> bytes;
-  bytes.reserve(4096);
+  WritePlayerData(data, bytes);
+  return bytes;
+}
+
+void WritePlayerData(const PlayerData& data, std::vector<uint8_t>& bytes) {
+  const auto fields = PlayerDataFields();
+  bytes.clear();
+  bytes.reserve(kPlayerDataBytesHint);  // nothing once the buffer has had its first record
   ByteWriter out(bytes);
 
   // 1. SerializationHeaderRecord.
@@ -102,7 +110,6 @@ std::vector<uint8_t> WritePlayerData(const PlayerData& data) {
 
   // 5. MessageEnd.
   out.Byte(nrbf::kMessageEnd);
-  return bytes;
 }
 
 }  // namespace ss

@@ -90,9 +90,9 @@ void SaveLoad::WriteRecord(std::string_view path) {
   // it is never written over.
   bool ok = false;
   if (!Protected(path)) {
-    const std::vector<uint8_t> bytes = WritePlayerData(data);
-    ok = services.files.WriteAtomically(path, bytes);
-    std::erase(failedWrites_, std::string(path));
+    WritePlayerData(data, recordBytes_);
+    ok = services.files.WriteAtomically(path, recordBytes_);
+    std::erase_if(failedWrites_, [path](const std::string& failed) { return failed == path; });
     if (!ok) {
       services.log.Log("could not write " + std::string(path));
       failedWrites_.emplace_back(path);

@@ -142,6 +142,8 @@ class SaveLoad {
   void DropMessage(const std::string& text);
 
   std::vector<std::string> protectedPaths_;
+  // The bytes of the last record written; kept, with their capacity, for the next save.
+  std::vector<uint8_t> recordBytes_;
   // The record of the last main-file write that failed; it stands in for the main file until a
   // write succeeds, so a load on focus gain never rolls the game back to the older file.
   bool mainWriteFailed_ = false;

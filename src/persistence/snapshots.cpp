@@ -1,5 +1,7 @@
 #include "persistence/snapshots.h"
 
+#include <string_view>
+
 #include "market/money.h"
 #include "persistence/live_state.h"
 #include "persistence/nrbf_reader.h"
@@ -41,79 +43,72 @@ std::string CashText(double value) {
   return "$" + t.number + t.suffix;
 }
 
+// Written out rather than built, so the rolling names its files without allocating.
+constexpr std::array<std::string_view, Snapshots::kSlotCount> kSlotPaths = {
+    "/scrapSnapshot1.dat", "/scrapSnapshot2.dat", "/scrapSnapshot3.dat", "/scrapSnapshot4.dat",
+    "/scrapSnapshot5.dat", "/scrapSnapshot6.dat", "/scrapSnapshot7.dat", "/scrapSnapshot8.dat"};
+constexpr std::array<std::string_view, Snapshots::kRollingCount> kGrowingPaths = {
+    "/scrapSnapshotNext1.dat", "/scrapSnapshotNext2.dat", "/scrapSnapshotNext3.dat",
+    "/scrapSnapshotNext4.dat", "/scrapSnapshotNext5.dat"};
+
 }  // namespace
 
 std::string Snapshots::SlotPath(int slot) {
-  return "/scrapSnapshot" + std::to_string(slot + 1) + ".dat";
+  return std::string(kSlotPaths[static_cast<size_t>(slot)]);
 }
 
 std::string Snapshots::GrowingPath(int rolling) {
-  return "/scrapSnapshotNext" + std::to_string(rolling + 1) + ".dat";
+  return std::string(kGrowingPaths[static_cast<size_t>(rolling)]);
 }
 
-std::vector<uint8_t> Snapshots::CurrentRecord() {
-  PlayerData data = CollectPlayerData(*inventory, *money, *upgrades);
-  data.saveTime = services.localClock.Now();
-  return WritePlayerData(data);
-}
-
-bool Snapshots::WriteCurrent(const std::string& path) {
+bool Snapshots::WriteCurrent(std::string_view path) {
   if (inventory == nullptr || money == nullptr || upgrades == nullptr) {
     return false;
   }
-  if (!services.files.WriteAtomically(path, CurrentRecord())) {
+  PlayerData data = CollectPlayerData(*inventory, *money, *upgrades);
+  data.saveTime = services.localClock.Now();
+  WritePlayerData(data, bytes_);
+  if (!services.files.WriteAtomically(path, bytes_)) {
     // A snapshot is an extra: the game and its saves go on without it.
-    services.log.Log("could not write " + path);
+    services.log.Log("could not write " + std::string(path));
     return false;
   }
   return true;
 }
 
-std::optional<PlayerData> Snapshots::Read(int slot) {
-  const std::string path = SlotPath(slot);
-  if (!services.files.Exists(path)) {
+std::optional<PlayerData> Snapshots::ReadRecord(std::string_view path) {
+  if (!services.files.Exists(path) ||
+      !services.files.ReadInto(path, SaveLoad::kMaxSaveBytes, bytes_)) {
     return std::nullopt;
   }
-  std::optional<std::vector<uint8_t>> bytes = services.files.Read(path, SaveLoad::kMaxSaveBytes);
-  if (!bytes) {
-    return std::nullopt;
-  }
-  ReadResult r = ReadPlayerData(*bytes);
+  ReadResult r = ReadPlayerData(bytes_);
   return r.ok() ? std::move(r.data) : std::nullopt;
 }
 
-std::optional<DateTime> Snapshots::TimeOf(const std::string& path) {
-  if (!services.files.Exists(path)) {
+std::optional<PlayerData> Snapshots::Read(int slot) {
+  if (slot < 0 || slot >= kSlotCount) {
     return std::nullopt;
   }
-  std::optional<std::vector<uint8_t>> bytes = services.files.Read(path, SaveLoad::kMaxSaveBytes);
-  if (!bytes) {
-    return std::nullopt;
-  }
-  ReadResult r = ReadPlayerData(*bytes);
-  if (!r.ok()) {
-    return std::nullopt;
-  }
-  return r.data->saveTime;
+  return ReadRecord(kSlotPaths[static_cast<size_t>(slot)]);
 }
 
 void Snapshots::Roll() {
   const DateTime now = services.localClock.Now();
   // Oldest first, so that a promotion never reads a file this pass already replaced.
   for (int k = kRollingCount - 1; k >= 0; --k) {
-    const std::string growing = GrowingPath(k);
-    const std::optional<DateTime> taken = TimeOf(growing);
-    if (!taken) {
+    const std::string_view growing = kGrowingPaths[static_cast<size_t>(k)];
+    const std::optional<PlayerData> record = ReadRecord(growing);
+    if (!record) {
       // Missing, or damaged: start it again from now.
       WriteCurrent(growing);
       continue;
     }
-    const double age = SecondsBetween(now, *taken);
+    const double age = SecondsBetween(now, record->saveTime);
     if (age < 0) {
       // The clock went back; the age is unknowable, so the snapshot starts again.
       WriteCurrent(growing);
     } else if (age >= kAges[static_cast<size_t>(k)]) {
-      if (services.files.Rename(growing, SlotPath(k))) {
+      if (services.files.Rename(growing, kSlotPaths[static_cast<size_t>(k)])) {
         WriteCurrent(growing);
       }
     }
@@ -124,11 +119,11 @@ void Snapshots::Roll() {
 }
 
 void Snapshots::TakeBeforePrestige() {
-  WriteCurrent(SlotPath(kBeforePrestige));
+  WriteCurrent(kSlotPaths[kBeforePrestige]);
 }
 
 void Snapshots::TakeBeforeImport() {
-  WriteCurrent(SlotPath(kBeforeImport));
+  WriteCurrent(kSlotPaths[kBeforeImport]);
 }
 
 void Snapshots::Restore(int slot) {
@@ -142,7 +137,7 @@ void Snapshots::Restore(int slot) {
   }
   // The record is in memory before the current game goes into the restore slot (which may be the
   // very slot being restored).
-  if (!WriteCurrent(SlotPath(kBeforeRestore))) {
+  if (!WriteCurrent(kSlotPaths[kBeforeRestore])) {
     return;
   }
   // Stamped now: the time since the snapshot was played, and must not be paid again as time away.

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/date_time.h"
@@ -38,7 +39,7 @@ class Snapshots {
   static constexpr float kTickSeconds = 60.0f;
 
   // "/scrapSnapshot1.dat" … "/scrapSnapshot8.dat" (the slots shown), and "/scrapSnapshotNext1.dat"
-  // … for the rolling ones still growing into their age.
+  // … for the rolling ones still growing into their age. The slot is 0..7, the rolling one 0..4.
   static std::string SlotPath(int slot);
   static std::string GrowingPath(int rolling);
 
@@ -74,9 +75,14 @@ class Snapshots {
   GameServices& services;
 
  private:
-  std::vector<uint8_t> CurrentRecord();
-  bool WriteCurrent(const std::string& path);
-  std::optional<DateTime> TimeOf(const std::string& path);
+  // Writes the current game, stamped now.
+  bool WriteCurrent(std::string_view path);
+  // The record in the file, or nothing when it is missing or does not read.
+  std::optional<PlayerData> ReadRecord(std::string_view path);
+
+  // The bytes of the last snapshot read or written, kept with their capacity: the rolling reads
+  // and writes five files a minute.
+  std::vector<uint8_t> bytes_;
 };
 
 }  // namespace ss

@@ -107,9 +107,13 @@ void Statistics::Sample() {
   AppendSample(record, s);
 
   rates_.push_back({record.secondsPlayed, record.unitsMade});
-  while (rates_.size() > 1 && record.secondsPlayed - rates_[1].seconds >= kRateWindowSeconds) {
-    rates_.pop_front();
+  // Dropped from the front in one go; the vector keeps its capacity for the next points.
+  std::size_t expired = 0;
+  while (rates_.size() - expired > 1 &&
+         record.secondsPlayed - rates_[expired + 1].seconds >= kRateWindowSeconds) {
+    ++expired;
   }
+  rates_.erase(rates_.begin(), rates_.begin() + static_cast<std::ptrdiff_t>(expired));
   if (statsCanvas != nullptr && statsCanvas->Drawing()) {
     UpdateStatsText();
   }
@@ -175,7 +179,8 @@ void Statistics::Write() {
     return;
   }
   AddPlayTime();
-  if (!services.files.WriteAtomically(kPath, EncodeStats(record))) {
+  EncodeStats(record, fileBytes_);
+  if (!services.files.WriteAtomically(kPath, fileBytes_)) {
     services.log.Log("could not write " + std::string(kPath));
   }
 }
@@ -189,6 +194,8 @@ void Statistics::OnEnable() {
 
 void Statistics::Start() {
   lastClock_ = services.clock.Now();
+  // A point a minute over the window, and a few for the samples a Prestige adds.
+  rates_.reserve(static_cast<std::size_t>(kRateWindowSeconds / kSampleSeconds) + 8);
   services.routines.Start(this, "Sampling", Sampling());
 }
 

@@ -7,9 +7,9 @@
 // the statistics start afresh. Nothing here can stop the game or a save.
 
 #include <array>
-#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_services.h"
 #include "core/item_kind.h"
@@ -115,7 +115,9 @@ class Statistics {
     double seconds;
     std::array<double, kStatsRecipeCount> made;
   };
-  std::deque<RatePoint> rates_;
+  std::vector<RatePoint> rates_;
+  // The bytes of the last file written, kept with their capacity for the next minute.
+  std::vector<uint8_t> fileBytes_;
 };
 
 }  // namespace ss

@@ -22,8 +22,11 @@ uint32_t Checksum(std::span<const uint8_t> bytes) {
 
 class Writer {
  public:
+  explicit Writer(std::vector<uint8_t>& out) : out_(out) {}
   void Bytes(std::span<const uint8_t> bytes) {
-    out_.insert(out_.end(), bytes.begin(), bytes.end());
+    for (uint8_t b : bytes) {
+      out_.push_back(b);
+    }
   }
   void U32(uint32_t value) {
     for (int i = 0; i < 4; ++i) {
@@ -39,7 +42,7 @@ class Writer {
   std::vector<uint8_t>& bytes() { return out_; }
 
  private:
-  std::vector<uint8_t> out_;
+  std::vector<uint8_t>& out_;
 };
 
 class Reader {
@@ -111,6 +114,8 @@ void ForEachCount(Record& r, Visit&& visit) {
 
 void AppendSample(StatsRecord& record, const StatsSample& sample) {
   std::vector<StatsSample>& s = record.series;
+  // The whole capacity at once: the series never allocates again.
+  s.reserve(kSeriesCapacity);
   if (s.size() >= kSeriesCapacity) {
     // Keep every second sample of the older half (its first one always), all of the newer half.
     const std::size_t half = s.size() / 2;
@@ -127,6 +132,7 @@ void AppendSample(StatsRecord& record, const StatsSample& sample) {
 
 void AppendPrestigeMark(StatsRecord& record, const PrestigeMark& mark) {
   std::vector<PrestigeMark>& m = record.prestigeMarks;
+  m.reserve(kPrestigeMarkCapacity);
   if (m.size() >= kPrestigeMarkCapacity) {
     m.erase(m.begin(),
             m.begin() + static_cast<std::ptrdiff_t>(m.size() - kPrestigeMarkCapacity + 1));
@@ -135,7 +141,16 @@ void AppendPrestigeMark(StatsRecord& record, const PrestigeMark& mark) {
 }
 
 std::vector<uint8_t> EncodeStats(const StatsRecord& record) {
-  Writer w;
+  std::vector<uint8_t> bytes;
+  EncodeStats(record, bytes);
+  return bytes;
+}
+
+void EncodeStats(const StatsRecord& record, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  // The size of a full series and every mark: the buffer never grows again.
+  bytes.reserve(kStatsEncodedMaxBytes);
+  Writer w(bytes);
   w.Bytes(kMagic);
   ForEachCount(record, [&](double v) { w.F64(Finite(v)); });
   w.U32(static_cast<uint32_t>(record.series.size()));
@@ -151,7 +166,6 @@ std::vector<uint8_t> EncodeStats(const StatsRecord& record) {
     w.F64(Finite(m.networth));
   }
   w.U32(Checksum(w.bytes()));
-  return std::move(w.bytes());
 }
 
 std::optional<StatsRecord> DecodeStats(std::span<const uint8_t> bytes, std::string* error) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -26,8 +27,11 @@ constexpr const char* kMax = "79228162514264337593543950335";
 TEST(DecimalText, ParseKeepsScaleAndRoundTrips) {
   for (const char* text :
        {"0", "0.00", "7", "-12.340", "0.5", "1000000", kMax, "-79228162514264337593543950335",
-        "0.0000000000000000000000000001", "7.9228162514264337593543950335"}) {
+        "0.0000000000000000000000000001", "7.9228162514264337593543950335",
+        "-7.9228162514264337593543950335", "-0.0000000000000000000000000001"}) {
     EXPECT_EQ(D(text).ToString(), text);
+    std::array<char, Decimal::kMaxTextLength> buffer;
+    EXPECT_EQ(D(text).Format(buffer), text) << "the writer's text is the same";
   }
   EXPECT_EQ(D("0.00").Scale(), 2);
   EXPECT_EQ(D("-12.340").Scale(), 3);

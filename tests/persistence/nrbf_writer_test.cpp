@@ -53,6 +53,18 @@ TEST(NrbfGolden, WriterMatchesIndependentlyBuiltMessage) {
   EXPECT_EQ(WritePlayerData(PlayerData{}), test::NrbfMessage(PlayerData{}).Bytes());
 }
 
+// A buffer that held a longer record (a larger amount has a longer decimal text) is emptied and
+// refilled: the bytes are the record's own, the same the returning writer gives.
+TEST(NrbfGolden, WriterIntoAReusedBufferGivesTheSameBytes) {
+  PlayerData longer = test::SamplePlayerData();
+  longer.wireProcessCostUpgradeCostReduction = Decimal::Min();
+  std::vector<uint8_t> buffer;
+  WritePlayerData(longer, buffer);
+  EXPECT_EQ(buffer, WritePlayerData(longer));
+  WritePlayerData(test::SamplePlayerData(), buffer);
+  EXPECT_EQ(buffer, ReadGolden());
+}
+
 // Walks the file step by step with the literal bytes and codes the format prescribes.
 TEST(NrbfGolden, LayoutFollowsTheFileFormat) {
   const std::vector<uint8_t> bytes = WritePlayerData(test::SamplePlayerData());

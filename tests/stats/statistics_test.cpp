@@ -160,6 +160,10 @@ TEST(StatsRecordTest, EveryFieldRoundTripsAndCountsAboveCapacityAreRefused) {
   r.series.push_back({1, -2, 3, 4});
   r.prestigeMarks.push_back({1, 99});
   EXPECT_EQ(DecodeStats(EncodeStats(r), nullptr), r);
+  // Into a buffer that held a longer file: exactly the shorter record's bytes.
+  std::vector<uint8_t> reused = EncodeStats(r);
+  EncodeStats(StatsRecord{}, reused);
+  EXPECT_EQ(reused, EncodeStats(StatsRecord{}));
 
   // A count that claims more samples than the capacity is refused before anything is read.
   std::vector<uint8_t> bytes = EncodeStats(StatsRecord{});
