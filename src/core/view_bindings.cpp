@@ -1,6 +1,7 @@
 #include "core/view_bindings.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace ss {
 
@@ -104,7 +105,13 @@ void Element::AssignAttributes(const ElementAttributes& from) {
 
 std::pair<std::string, std::string> Element::TakeSpareAttribute() {
   if (spareAttributes_.empty()) {
-    return {};
+    std::pair<std::string, std::string> entry;
+    // A copy is reused for other items: its value gets room for any display name at once, so a
+    // reuse with a longer name than the first never allocates.
+    if (isCopy_) {
+      entry.second.reserve(kCopyAttributeRoom);
+    }
+    return entry;
   }
   std::pair<std::string, std::string> entry = std::move(spareAttributes_.back());
   spareAttributes_.pop_back();
@@ -196,6 +203,13 @@ Element* Element::FirstLabelInChildren() {
 ViewBindings::ViewBindings() = default;
 ViewBindings::~ViewBindings() = default;
 
+namespace {
+
+// The digits of the largest copy serial number (a uint64_t).
+constexpr std::size_t kSerialDigits = 20;
+
+}  // namespace
+
 Element& ViewBindings::Adopt(std::unique_ptr<Element> element, Element* parent) {
   Element& e = *element;
   e.id_ = nextId_++;
@@ -243,7 +257,6 @@ Element& ViewBindings::CopySubtree(const Element& source, Element* parent,
   auto element = std::unique_ptr<Element>(new Element(*this, name, source.kind_));
   // A copy goes back to the pool and is renamed in place with each later serial number: room for
   // the longest one, made before the name is indexed, keeps those renames from allocating.
-  constexpr std::size_t kSerialDigits = 20;  // uint64_t
   element->name_.reserve(name.size() + kSerialDigits);
   element->style_ = source.style_;
   element->text_ = source.text_;
@@ -297,10 +310,15 @@ void ViewBindings::Renew(Element& element, const Element& source) {
 
 Element& ViewBindings::Instantiate(const Element& templ, Element& parent, float x, float y,
                                    float now, float lifeSeconds) {
+  // Room for the longest serial number up front, so the name never outgrows the buffer.
+  char serial[kSerialDigits];
+  const std::to_chars_result written =
+      std::to_chars(serial, serial + kSerialDigits, nextCopySerial_++);
+  nameScratch_.reserve(templ.name_.size() + 1 + kSerialDigits);
   nameScratch_.clear();
   nameScratch_ += templ.name_;
   nameScratch_ += '#';
-  nameScratch_ += std::to_string(nextCopySerial_++);
+  nameScratch_.append(serial, written.ptr);
   Element* reused = nullptr;
   for (std::size_t i = parked_.size(); i-- > 0;) {
     if (parked_[i]->template_ == &templ) {

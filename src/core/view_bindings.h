@@ -143,6 +143,8 @@ class Element {
   void AssignAttributes(const ElementAttributes& from);
   // An emptied entry, from the ones set aside when possible.
   std::pair<std::string, std::string> TakeSpareAttribute();
+  // Any item's display name ("Electrical Wires", the longest) fits with room to spare.
+  static constexpr std::size_t kCopyAttributeRoom = 31;
 
   ViewBindings* tree_;
   uint32_t id_ = 0;
