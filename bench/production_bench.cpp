@@ -12,6 +12,16 @@
 namespace ss::bench {
 namespace {
 
+// Frames of one minute of play at the harness's 60 frames per second.
+constexpr int64_t kFramesPerMinute = 60 * 60;
+// The autosave, the statistics and the snapshots each run once a minute; the measured loops cover
+// eleven minutes, so every one of them runs eleven times inside it (the snapshot ten minutes old
+// is promoted once), and the allocation count is that of the whole automated state, rare routines
+// included.
+constexpr int64_t kMeasuredMinutes = 11;
+// Two minutes before measuring: every routine, the minute ones too, has run and grown its buffers.
+constexpr int64_t kWarmUpMinutes = 2;
+
 // Plenty of everything, every panel showing (so every stock change rewrites every label), and
 // all 21 toggles on, each with its own button.
 void SwitchEverythingOn(BenchGame& g) {
@@ -49,8 +59,8 @@ void BM_FrameAllAutomationRunning(benchmark::State& state) {
   Upgrades::ResetCurrentTimes();
   BenchGame g;
   SwitchEverythingOn(g);
-  for (int i = 0; i < 600; ++i) {
-    g.Frame();  // ten seconds in: every routine has produced or sold and grown its buffers
+  for (int64_t i = 0; i < kWarmUpMinutes * kFramesPerMinute; ++i) {
+    g.Frame();
   }
   const uint64_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
@@ -61,7 +71,7 @@ void BM_FrameAllAutomationRunning(benchmark::State& state) {
                          benchmark::Counter::kAvgIterations);
   state.counters["routines"] = static_cast<double>(g.scene().routines.RunningCount());
 }
-BENCHMARK(BM_FrameAllAutomationRunning);
+BENCHMARK(BM_FrameAllAutomationRunning)->Iterations(kMeasuredMinutes* kFramesPerMinute);
 
 // The worst frame: with intervals far below a frame and frames 1/30 s apart, all nine production
 // routines and the nine timed selling routines run their command, and all 18 bars refresh, in
@@ -86,9 +96,9 @@ void BM_FrameAllAutomationDue(benchmark::State& state) {
   for (int i = 0; i < 240; ++i) {
     g.Frame();  // now they are: from here every wait is shorter than a frame
   }
-  for (int i = 0; i < 300; ++i) {
-    // Ten seconds at the measured pace, so the floating texts (twice as many alive as at one
-    // frame step) have filled their pool.
+  for (int64_t i = 0; i < kWarmUpMinutes * kFramesPerMinute / 2; ++i) {
+    // At the measured pace, so the floating texts (twice as many alive as at one frame step) have
+    // filled their pool.
     g.headless.SkipFrames(1);
     g.Frame();
   }
@@ -102,7 +112,8 @@ void BM_FrameAllAutomationDue(benchmark::State& state) {
                          benchmark::Counter::kAvgIterations);
   Upgrades::ResetCurrentTimes();
 }
-BENCHMARK(BM_FrameAllAutomationDue);
+// Two frame steps a frame: half as many frames for the same minutes.
+BENCHMARK(BM_FrameAllAutomationDue)->Iterations(kMeasuredMinutes* kFramesPerMinute / 2);
 
 }  // namespace
 }  // namespace ss::bench
