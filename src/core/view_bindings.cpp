@@ -89,6 +89,15 @@ void Element::SetAttribute(std::string_view key, std::string_view value) {
   MarkChanged(kChangedAttributes);
 }
 
+void Element::ReserveAttribute(std::string_view key, std::size_t capacity) {
+  for (auto& [k, v] : attributes_) {
+    if (k == key) {
+      v.reserve(capacity);
+      return;
+    }
+  }
+}
+
 void Element::AssignAttributes(const ElementAttributes& from) {
   while (attributes_.size() > from.size()) {
     spareAttributes_.push_back(std::move(attributes_.back()));

@@ -84,6 +84,9 @@ class Element {
   // Labels.
   const std::string& Text() const { return text_; }
   void SetText(std::string_view text);
+  // Room for a text of `capacity` bytes, for a label whose text grows as the game goes on, so
+  // that its rewrites do not allocate.
+  void ReserveText(std::size_t capacity) { text_.reserve(capacity); }
   // Counts the changes of the text, so a writer can tell whether anyone else wrote since it did.
   uint32_t TextRevision() const { return textRevision_; }
   // Label text colour, or a button's image colour.
@@ -107,6 +110,9 @@ class Element {
 
   // Attributes: SetAttribute with an empty value removes the attribute.
   void SetAttribute(std::string_view key, std::string_view value);
+  // Room for `capacity` bytes in the value of an attribute that is set, for one rewritten with
+  // ever longer values (a chart's points), so those rewrites do not allocate.
+  void ReserveAttribute(std::string_view key, std::size_t capacity);
   // The attribute's value, or "" when it is not set.
   std::string_view Attribute(std::string_view key) const;
   const ElementAttributes& Attributes() const { return attributes_; }

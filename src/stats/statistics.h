@@ -15,6 +15,7 @@
 #include "core/item_kind.h"
 #include "core/routine_scheduler.h"
 #include "core/view_bindings.h"
+#include "stats/stats_chart.h"
 #include "stats/stats_record.h"
 
 namespace ss {
@@ -118,6 +119,9 @@ class Statistics {
   std::vector<RatePoint> rates_;
   // The bytes of the last file written, kept with their capacity for the next minute.
   std::vector<uint8_t> fileBytes_;
+  // The panel's texts and chart are built here, with their buffers kept (stats_panel.cpp).
+  std::string panelText_;
+  NetWorthChart chart_;
 };
 
 }  // namespace ss

@@ -35,8 +35,13 @@ inline constexpr double kLogScaleRatio = 1000.0;
 // `now` is the live state, drawn after the last sample.
 NetWorthChart MakeNetWorthChart(const std::vector<StatsSample>& series,
                                 const std::vector<PrestigeMark>& prestiges, const StatsSample& now);
+// The same into `chart`, whose texts keep their buffers: the panel redraws it every minute.
+void MakeNetWorthChart(const std::vector<StatsSample>& series,
+                       const std::vector<PrestigeMark>& prestiges, const StatsSample& now,
+                       NetWorthChart& chart);
 
 // "45 min", "3 h 20 min", "2 d 4 h": a span of play.
 std::string PlayTimeText(double minutes);
+void AppendPlayTime(std::string& out, double minutes);
 
 }  // namespace ss

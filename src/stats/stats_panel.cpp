@@ -1,6 +1,7 @@
 // The statistics panel: the counts as texts and the net-worth chart as element data.
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -21,35 +22,56 @@ const std::array<std::string, kEndingCount>& ShortEndings() {
 }
 
 // Counts in full up to 9,999, then short: "12.3K".
-std::string CountText(double value) {
-  const AmountText t = ItemAmountText(value, ShortEndings());
-  return t.number + t.suffix;
+void AppendCount(std::string& out, double value) {
+  AppendShortItemAmountText(out, value, "", ShortEndings());
 }
 
-std::string CashText(double value) {
-  return "$" + CountText(value);
+void AppendCash(std::string& out, double value) {
+  out += '$';
+  AppendCount(out, value);
 }
 
-void Set(Label* label, std::string text) {
-  if (label != nullptr) {
-    label->SetText(std::move(text));
-  }
+void AppendInt(std::string& out, int value) {
+  char digits[12];
+  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, end.ptr);
 }
 
-std::string Ticks(const std::vector<ChartTick>& ticks) {
-  std::string out;
+// "at:label;at:label…".
+void AppendTicks(std::string& out, const std::vector<ChartTick>& ticks) {
   for (const ChartTick& t : ticks) {
-    if (!out.empty()) {
+    if (&t != &ticks.front()) {
       out += ';';
     }
-    out += std::to_string(t.at) + ":" + t.label;
+    AppendInt(out, t.at);
+    out += ':';
+    out += t.label;
   }
-  return out;
 }
+
+// Room for the longest texts the chart's attributes reach: a full series of "1000,1000 " points,
+// every Prestige mark, a summary sentence, a few ticks.
+constexpr std::size_t kPointsRoom = (kSeriesCapacity + 1) * 10;
+constexpr std::size_t kMarksRoom = kPrestigeMarkCapacity * 5;
+constexpr std::size_t kSummaryRoom = 256;
+constexpr std::size_t kTicksRoom = 128;
+constexpr std::size_t kCountLineRoom = 32;
 
 }  // namespace
 
 void Statistics::StatsCanvasShow() {
+  // The longest a count line gets ("9,999 used, 999.9MAX made"): a line that outgrows its first
+  // text as the game goes on then never allocates.
+  for (Label* label : soldTexts) {
+    if (label != nullptr) {
+      label->ReserveText(kCountLineRoom);
+    }
+  }
+  for (Label* label : producedTexts) {
+    if (label != nullptr) {
+      label->ReserveText(kCountLineRoom);
+    }
+  }
   UpdateStatsText();
   if (statsCanvas != nullptr) {
     statsCanvas->SetDrawing(true);
@@ -63,24 +85,46 @@ void Statistics::StatsCanvasHide() {
 }
 
 void Statistics::UpdateStatsText() {
+  // Every text is built in one buffer that keeps its capacity, and each label keeps its own: a
+  // panel left open while the game plays itself allocates nothing once a minute.
   const StatsRecord& r = record;
-  Set(timePlayedText, PlayTimeText(SecondsPlayed() / 60.0));
-  Set(scrapRunsText, CountText(r.scrapRuns));
-  Set(tapsText, CountText(r.taps));
-  Set(upgradesBoughtText, CountText(r.upgradesBought));
-  Set(prestigesText, CountText(r.prestiges));
+  std::string& t = panelText_;
+  auto show = [&t](Label* label) {
+    if (label != nullptr) {
+      label->SetText(t);
+    }
+    t.clear();
+  };
+  t.clear();
+  AppendPlayTime(t, SecondsPlayed() / 60.0);
+  show(timePlayedText);
+  AppendCount(t, r.scrapRuns);
+  show(scrapRunsText);
+  AppendCount(t, r.taps);
+  show(tapsText);
+  AppendCount(t, r.upgradesBought);
+  show(upgradesBoughtText);
+  AppendCount(t, r.prestiges);
+  show(prestigesText);
   // The live figures count too: a best reached since the last sample.
   const double networth = money != nullptr ? money->networth : 0;
   const double cash = money != nullptr ? money->balance : 0;
-  Set(bestNetworthText,
-      CashText(std::isfinite(networth) ? std::max(r.bestNetworth, networth) : r.bestNetworth));
-  Set(bestCashText, CashText(std::isfinite(cash) ? std::max(r.bestCash, cash) : r.bestCash));
+  AppendCash(t, std::isfinite(networth) ? std::max(r.bestNetworth, networth) : r.bestNetworth);
+  show(bestNetworthText);
+  AppendCash(t, std::isfinite(cash) ? std::max(r.bestCash, cash) : r.bestCash);
+  show(bestCashText);
   for (std::size_t k = 0; k < kItemKindCount; ++k) {
-    Set(soldTexts[k], CountText(r.unitsSold[k]) + " sold, " + CashText(r.cashEarned[k]));
+    AppendCount(t, r.unitsSold[k]);
+    t += " sold, ";
+    AppendCash(t, r.cashEarned[k]);
+    show(soldTexts[k]);
   }
   for (std::size_t i = 0; i < kStatsRecipeCount; ++i) {
-    Set(producedTexts[i],
-        CountText(r.unitsUsed[i]) + " used, " + CountText(r.unitsMade[i]) + " made");
+    AppendCount(t, r.unitsUsed[i]);
+    t += " used, ";
+    AppendCount(t, r.unitsMade[i]);
+    t += " made";
+    show(producedTexts[i]);
   }
   if (statsNoticeText != nullptr) {
     statsNoticeText->SetText(notice_);
@@ -92,14 +136,29 @@ void Statistics::UpdateStatsText() {
     now.minute = SecondsPlayed() / 60.0;
     now.networth = networth;
     now.cash = cash;
-    const NetWorthChart chart = MakeNetWorthChart(r.series, r.prestigeMarks, now);
-    netWorthChart->SetAttribute("role", "img");
-    netWorthChart->SetAttribute("aria-label", chart.summary);
-    netWorthChart->SetAttribute("scale", chart.logScale ? "log" : "linear");
-    netWorthChart->SetAttribute("points", chart.points);
-    netWorthChart->SetAttribute("marks", chart.marks);
-    netWorthChart->SetAttribute("yticks", Ticks(chart.yTicks));
-    netWorthChart->SetAttribute("xticks", Ticks(chart.xTicks));
+    NetWorthChart& chart = chart_;
+    chart.points.reserve(kPointsRoom);
+    chart.marks.reserve(kMarksRoom);
+    chart.summary.reserve(kSummaryRoom);
+    MakeNetWorthChart(r.series, r.prestigeMarks, now, chart);
+    Element& e = *netWorthChart;
+    e.SetAttribute("role", "img");
+    e.SetAttribute("aria-label", chart.summary);
+    e.ReserveAttribute("aria-label", kSummaryRoom);
+    e.SetAttribute("scale", chart.logScale ? "log" : "linear");
+    e.SetAttribute("points", chart.points);
+    e.ReserveAttribute("points", kPointsRoom);
+    e.SetAttribute("marks", chart.marks);
+    e.ReserveAttribute("marks", kMarksRoom);
+    t.reserve(kTicksRoom);
+    AppendTicks(t, chart.yTicks);
+    e.SetAttribute("yticks", t);
+    e.ReserveAttribute("yticks", kTicksRoom);
+    t.clear();
+    AppendTicks(t, chart.xTicks);
+    e.SetAttribute("xticks", t);
+    e.ReserveAttribute("xticks", kTicksRoom);
+    t.clear();
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ss {
@@ -58,6 +59,40 @@ TEST(NetWorthChart, PointsTicksAndMarksAreScaledIntoTheBox) {
   // One point is no line yet; a value that is not a number is left out.
   EXPECT_EQ(MakeNetWorthChart({}, {}, {0, 5, 0, 0}).points, "");
   EXPECT_EQ(MakeNetWorthChart(Series({std::nan("")}), {}, {2, 5, 0, 0}).points, "");
+}
+
+bool SameChart(const NetWorthChart& a, const NetWorthChart& b) {
+  auto sameTicks = [](const std::vector<ChartTick>& x, const std::vector<ChartTick>& y) {
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& p, const auto& q) {
+      return p.at == q.at && p.label == q.label;
+    });
+  };
+  return a.logScale == b.logScale && a.points == b.points && a.marks == b.marks &&
+         a.summary == b.summary && sameTicks(a.yTicks, b.yTicks) && sameTicks(a.xTicks, b.xTicks);
+}
+
+// The panel redraws one chart in place every minute: whatever it held before (more ticks, marks,
+// a log axis, or points at all), the chart comes out as a fresh one would.
+TEST(NetWorthChart, ARedrawnChartEqualsAFreshOne) {
+  struct Case {
+    std::vector<StatsSample> series;
+    std::vector<PrestigeMark> marks;
+    StatsSample now;
+  };
+  const std::vector<Case> cases = {
+      {Series({1, 1e9, 1e30}), {{1.5, 5}, {2, 6}}, {4, 1e31, 0, 0}},  // log, many ticks, marks
+      {Series({0, 50}), {}, {3, 100, 0, 0}},                          // linear, no marks
+      {Series({7}), {}, {0.5, 3, 0, 0}},                              // one point: no chart
+      {Series({2, 4, 8}), {{2.5, 1}}, {9, std::nan(""), 0, 0}},       // live value left out
+  };
+  NetWorthChart reused;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.series.size());
+      MakeNetWorthChart(c.series, c.marks, c.now, reused);
+      EXPECT_TRUE(SameChart(reused, MakeNetWorthChart(c.series, c.marks, c.now))) << reused.points;
+    }
+  }
 }
 
 TEST(PlayTime, ShowsTheTwoLargestUnits) {
