@@ -7,6 +7,7 @@
 #include "bench/bench_game.h"
 #include "market/item_family.h"
 #include "production/recipes.h"
+#include "stats/statistics.h"
 #include "upgrades/upgrades.h"
 
 namespace ss::bench {
@@ -19,11 +20,13 @@ constexpr int64_t kFramesPerMinute = 60 * 60;
 // is promoted once), and the allocation count is that of the whole automated state, rare routines
 // included.
 constexpr int64_t kMeasuredMinutes = 11;
+constexpr int64_t kMeasuredFrames = kMeasuredMinutes * kFramesPerMinute;
 // Two minutes before measuring: every routine, the minute ones too, has run and grown its buffers.
 constexpr int64_t kWarmUpMinutes = 2;
 
-// Plenty of everything, every panel showing (so every stock change rewrites every label), and
-// all 21 toggles on, each with its own button.
+// Plenty of everything, every canvas drawing (so every stock change rewrites every label; of the
+// ordinary panels the scene keeps only the newest open after the next frame), and all 21 toggles
+// on, each with its own button.
 void SwitchEverythingOn(BenchGame& g) {
   Scene& s = g.scene();
   for (ItemKind kind : kAllItemKinds) {
@@ -53,12 +56,8 @@ void SwitchEverythingOn(BenchGame& g) {
   }
 }
 
-// At 60 frames per second with the intervals of a new game: most frames refresh half the bars,
-// and every few frames some routines produce or sell.
-void BM_FrameAllAutomationRunning(benchmark::State& state) {
-  Upgrades::ResetCurrentTimes();
-  BenchGame g;
-  SwitchEverythingOn(g);
+// Plays the warm-up, then measures one frame an iteration.
+void MeasureFrames(benchmark::State& state, BenchGame& g) {
   for (int64_t i = 0; i < kWarmUpMinutes * kFramesPerMinute; ++i) {
     g.Frame();
   }
@@ -71,7 +70,31 @@ void BM_FrameAllAutomationRunning(benchmark::State& state) {
                          benchmark::Counter::kAvgIterations);
   state.counters["routines"] = static_cast<double>(g.scene().routines.RunningCount());
 }
-BENCHMARK(BM_FrameAllAutomationRunning)->Iterations(kMeasuredMinutes* kFramesPerMinute);
+
+// At 60 frames per second with the intervals of a new game: most frames refresh half the bars,
+// and every few frames some routines produce or sell.
+void BM_FrameAllAutomationRunning(benchmark::State& state) {
+  Upgrades::ResetCurrentTimes();
+  BenchGame g;
+  SwitchEverythingOn(g);
+  MeasureFrames(state, g);
+}
+BENCHMARK(BM_FrameAllAutomationRunning)->Iterations(kMeasuredFrames);
+
+// The same with the statistics panel open in place of the last panel the scene lets stay (one
+// ordinary panel at a time): every minute the sample rewrites the panel's texts and its chart.
+void BM_FrameAllAutomationStatsPanel(benchmark::State& state) {
+  Upgrades::ResetCurrentTimes();
+  BenchGame g;
+  SwitchEverythingOn(g);
+  g.Frame();
+  g.scene().statistics.StatsCanvasShow();
+  MeasureFrames(state, g);
+  if (!g.scene().statistics.statsCanvas->Drawing()) {
+    state.SkipWithError("the statistics panel did not stay open");
+  }
+}
+BENCHMARK(BM_FrameAllAutomationStatsPanel)->Iterations(kMeasuredFrames);
 
 // The worst frame: with intervals far below a frame and frames 1/30 s apart, all nine production
 // routines and the nine timed selling routines run their command, and all 18 bars refresh, in
@@ -113,7 +136,7 @@ void BM_FrameAllAutomationDue(benchmark::State& state) {
   Upgrades::ResetCurrentTimes();
 }
 // Two frame steps a frame: half as many frames for the same minutes.
-BENCHMARK(BM_FrameAllAutomationDue)->Iterations(kMeasuredMinutes* kFramesPerMinute / 2);
+BENCHMARK(BM_FrameAllAutomationDue)->Iterations(kMeasuredFrames / 2);
 
 }  // namespace
 }  // namespace ss::bench
