@@ -2,8 +2,9 @@
 // that accept them: `node hosts/web/precompress.mjs --out DIR SOURCE...`.
 //
 // Every file with a compressible web type under each source folder (or each source file named
-// itself) gets DIR/<path>.br and DIR/<path>.gz (maximum brotli and gzip levels). A copy newer than its file is left alone, so
-// running it again after a build costs little. Pictures that are compressed already are skipped.
+// itself) gets DIR/<path>.br and DIR/<path>.gz (maximum brotli and gzip levels; brotli with the
+// better of two block sizes). A copy newer than its file is left alone, so running it again after
+// a build costs little. Pictures that are compressed already are skipped.
 import { readdirSync, readFileSync, statSync, mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -38,6 +39,25 @@ function isFresh(copy, sourceTime) {
   }
 }
 
+// The encoder's own choice of input block size, and the smallest blocks: on the module the small
+// blocks save a few hundred bytes, on the other files they rarely change a byte. Any brotli
+// decoder reads both.
+const BROTLI_BLOCK_SIZES = [0, constants.BROTLI_MIN_INPUT_BLOCK_BITS];
+
+function smallestBrotli(bytes) {
+  let smallest = null;
+  for (const blockBits of BROTLI_BLOCK_SIZES) {
+    const params = {
+      [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+      [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+    };
+    if (blockBits !== 0) params[constants.BROTLI_PARAM_LGBLOCK] = blockBits;
+    const copy = brotliCompressSync(bytes, { params });
+    if (smallest === null || copy.length < smallest.length) smallest = copy;
+  }
+  return smallest;
+}
+
 // Returns the number of copies written.
 export function precompress(outDir, sourceDirs) {
   let written = 0;
@@ -53,15 +73,7 @@ export function precompress(outDir, sourceDirs) {
       if (isFresh(br, sourceTime) && isFresh(gz, sourceTime)) continue;
       const bytes = readFileSync(file);
       mkdirSync(path.dirname(target), { recursive: true });
-      writeFileSync(
-        br,
-        brotliCompressSync(bytes, {
-          params: {
-            [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
-            [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
-          },
-        }),
-      );
+      writeFileSync(br, smallestBrotli(bytes));
       writeFileSync(gz, gzipSync(bytes, { level: 9 }));
       written += 2;
     }

@@ -1,11 +1,13 @@
 // A small static server for the web host: `node hosts/web/serve.mjs --port 8080 --root DIR ...`.
 //
-// Each request is looked up in the roots in order (the page's own files first, then the build
-// folder holding scrapsmith.wasm). Only files with a known web type are served, and a path is
-// resolved and checked to stay inside its root, so nothing else on the machine can be read.
+// Each request is looked up in the roots in order (`./scrapsmith play` serves one: the page as the
+// wasm build writes it). Only files with a known web type are served, and a path is resolved and
+// checked to stay inside its root, so nothing else on the machine can be read.
 //
 // A browser that accepts brotli or gzip gets the file's precompressed copy (<file>.br or .gz,
 // written by precompress.mjs into any of the roots) when there is one at least as new as the file.
+// Every response carries an ETag of the bytes sent (their size and time), and a request naming it
+// gets 304 without a body.
 import { createServer } from 'node:http';
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
@@ -85,10 +87,21 @@ async function findCompressed(roots, found, encodings) {
     for (const root of roots) {
       const copy = path.join(path.resolve(root), relative) + SUFFIX[encoding];
       const info = await fileInfo(copy);
-      if (info && info.mtimeMs >= found.mtimeMs) return { file: copy, size: info.size, encoding };
+      if (info && info.mtimeMs >= found.mtimeMs) {
+        return { file: copy, size: info.size, mtimeMs: info.mtimeMs, encoding };
+      }
     }
   }
   return null;
+}
+
+// Whether an If-None-Match header names the tag (a list of tags, or "*").
+function ifNoneMatch(header, etag) {
+  if (!header) return false;
+  return header
+    .split(',')
+    .map((tag) => tag.trim().replace(/^W\//, ''))
+    .some((tag) => tag === '*' || tag === etag);
 }
 
 // Starts serving; resolves to the listening server once the port is bound.
@@ -111,7 +124,15 @@ export function startServer({ roots, port = 8080, host = '127.0.0.1', quiet = tr
       acceptedEncodings(req.headers['accept-encoding']),
     );
     const sent = compressed ?? found;
+    // A validator, so that a browser holding this very copy revalidates it for the cost of the
+    // headers alone (Cache-Control: no-cache makes it ask every time).
+    const etag = `"${sent.size.toString(36)}-${Math.floor(sent.mtimeMs).toString(36)}"`;
+    if (ifNoneMatch(req.headers['if-none-match'], etag)) {
+      res.writeHead(304, { ETag: etag, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' }).end();
+      return;
+    }
     const headers = {
+      ETag: etag,
       'Content-Type': MIME_TYPES[path.extname(found.file).toLowerCase()],
       'Content-Length': sent.size,
       // Always revalidate: the service worker keeps the offline copy, not the HTTP cache.

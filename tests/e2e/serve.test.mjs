@@ -115,3 +115,45 @@ test('sends precompressed copies by Accept-Encoding, and never a stale one', asy
     rmSync(dir, { recursive: true, force: true });
   }
 });
+
+// Revalidation: a browser holding the copy it was sent gets 304 and no body; a changed file or the
+// other encoding's copy goes out in full.
+test('answers a request for the copy the browser holds with 304', async () => {
+  const dir = mkdtempSync(path.join(tmpdir(), 'scrapsmith-serve-'));
+  writeFileSync(path.join(dir, 'style.css'), 'p { color: red; } '.repeat(50));
+  precompress(dir, [dir]);
+  const server = await startServer({ roots: [dir], port: 0 });
+  const { port } = server.address();
+  const fetchWith = (headers) =>
+    new Promise((resolve, reject) => {
+      const req = request({ host: '127.0.0.1', port, path: '/style.css', headers }, (res) => {
+        let length = 0;
+        res.on('data', (chunk) => (length += chunk.length));
+        res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, length }));
+      });
+      req.on('error', reject);
+      req.end();
+    });
+  try {
+    const first = await fetchWith({ 'Accept-Encoding': 'br' });
+    assert.equal(first.status, 200);
+    const tag = first.headers.etag;
+    assert.ok(tag, 'an ETag is sent');
+    const again = await fetchWith({ 'Accept-Encoding': 'br', 'If-None-Match': tag });
+    assert.equal(again.status, 304);
+    assert.equal(again.length, 0);
+    assert.equal(again.headers.etag, tag);
+    const otherEncoding = await fetchWith({ 'Accept-Encoding': 'gzip', 'If-None-Match': tag });
+    assert.equal(otherEncoding.status, 200, 'the gzip copy is another representation');
+
+    const later = new Date(Date.now() + 5000);
+    writeFileSync(path.join(dir, 'style.css'), 'p { color: blue; }');
+    utimesSync(path.join(dir, 'style.css'), later, later);
+    const edited = await fetchWith({ 'Accept-Encoding': 'br', 'If-None-Match': tag });
+    assert.equal(edited.status, 200);
+    assert.equal(edited.length, 'p { color: blue; }'.length);
+  } finally {
+    await new Promise((resolve) => server.close(resolve));
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
