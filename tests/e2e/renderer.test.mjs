@@ -268,3 +268,29 @@ test('change lists may name elements by number, copies and their descendants too
   ]);
   assert.deepEqual(gone, [null, null]);
 });
+
+test('a frame that changes only bar fills draws them with the next frame, or at once with any other change', async () => {
+  const tree = [
+    screen,
+    el('fill', 'image', 'screen', { style: 'bar-fill', fill: 0 }),
+    el('other', 'image', 'screen', { style: 'bar-fill', fill: 0 }),
+    el('cash', 'label', 'screen', { text: '$0' }),
+  ];
+  const fill = (value, name = 'fill') => ({ changed: [{ name, fill: value }] });
+  const cases = [
+    ['held for one frame', [fill(0.25)], 'scaleX(0)'],
+    ['drawn by the next, empty frame', [fill(0.25), ''], 'scaleX(0.25)'],
+    ['drawn by the next fill, at its value', [fill(0.25), fill(0.5)], 'scaleX(0.5)'],
+    ['drawn with another bar a frame later', [fill(0.25), fill(0.75, 'other')], 'scaleX(0.25)'],
+    [
+      'drawn at once beside another change',
+      [{ changed: [{ name: 'fill', fill: 0.25 }, { name: 'cash', text: '$1' }] }],
+      'scaleX(0.25)',
+    ],
+    ['drawn at once beside a removal', [{ ...fill(0.25), destroyed: ['cash'] }], 'scaleX(0.25)'],
+  ];
+  for (const [name, frames, expected] of cases) {
+    const seen = await render(tree, frames, (root, node) => node('fill').style.transform);
+    assert.equal(seen, expected, name);
+  }
+});

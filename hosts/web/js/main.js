@@ -126,8 +126,8 @@ async function start() {
   let nextFrameMs = startMs;
   const runFrame = (nowMs) => {
     renderer.apply(core.frame((nowMs - startMs) / 1000));
-    // Followers keep up with layout that moves without a change in the game (animations,
-    // scrolling).
+    // Every frame, changes or not: followers also keep up with layout that moves without a change
+    // in the game (animations, scrolling).
     renderer.follow();
     if (quitRequested) close();
   };

@@ -27,6 +27,11 @@ export class Renderer {
     this.pendingFits = new Set();
     // Nodes that sit over a target: node -> { target, place, showing, focused }.
     this.followers = new Map();
+    // Bar fills not drawn yet (node -> fill), whether they waited a frame already, and whether
+    // the frame being applied writes anything else. See holdFills().
+    this.heldFills = new Map();
+    this.fillsWaited = false;
+    this.frameWrites = false;
   }
 
   // Replaces everything under the root with the tree of ss_tree().
@@ -51,14 +56,20 @@ export class Renderer {
         this.followers.set(node, follower);
       }
     }
+    this.drawFills();
     this.flushScrolls();
     this.fitLines();
     this.follow();
   }
 
-  // Applies one frame's ss_frame() result; an empty string changes nothing.
+  // Applies one frame's ss_frame() result; an empty string changes nothing but may draw the bar
+  // fills held back from the frame before. Call follow() after it.
   apply(changesJson) {
-    if (!changesJson) return;
+    this.frameWrites = false;
+    if (!changesJson) {
+      this.holdFills();
+      return;
+    }
     const changes = JSON.parse(changesJson);
     const { created, changed, destroyed } = changes;
     // Copies first, so that a change to a copy made in the same frame finds its node.
@@ -71,9 +82,26 @@ export class Renderer {
       }
     }
     if (destroyed) for (let i = 0; i < destroyed.length; i++) this.destroy(destroyed[i]);
+    this.holdFills();
     this.flushScrolls();
     if (this.pendingFits.size) this.fitLines();
-    this.follow();
+  }
+
+  // Each bar refreshes its fill every other frame, on a beat of its own, so drawn as they come
+  // some fill would change in every frame, and every frame would pay the browser's whole
+  // rendering pass for it. A frame whose only writes are fills holds them back one frame; they
+  // are drawn with the next frame's, or with any other write: the bars keep their rate and are at
+  // most one frame late, and half the frames draw nothing.
+  holdFills() {
+    if (this.heldFills.size === 0) return;
+    if (this.frameWrites || this.fillsWaited) this.drawFills();
+    else this.fillsWaited = true;
+  }
+
+  drawFills() {
+    for (const [node, fill] of this.heldFills) node.style.transform = `scaleX(${fill})`;
+    this.heldFills.clear();
+    this.fillsWaited = false;
   }
 
   // Places every displayed follower over its target's border box, in CSS px inside the follower's
@@ -172,6 +200,13 @@ export class Renderer {
 
   patch(node, element) {
     const kind = node.dataset.kind;
+    // Whether this writes anything but a bar's fill (see holdFills()).
+    for (const key in element) {
+      if (key !== 'fill' && key !== 'id' && key !== 'name') {
+        this.frameWrites = true;
+        break;
+      }
+    }
     if ('text' in element) {
       setRichText(node, element.text);
       if (node.classList.contains('fit-line')) this.pendingFits.add(node);
@@ -197,8 +232,11 @@ export class Renderer {
     if ('fill' in element) {
       // A bar's fill is its scale, written directly: resolving a custom property that changes
       // every frame would cost the browser a slower style pass (see bar-fill in style.css).
-      if (node.classList.contains('bar-fill')) node.style.transform = `scaleX(${element.fill})`;
-      else node.style.setProperty('--fill', String(element.fill));
+      if (node.classList.contains('bar-fill')) this.heldFills.set(node, element.fill);
+      else {
+        node.style.setProperty('--fill', String(element.fill));
+        this.frameWrites = true;
+      }
     }
     if ('value' in element) {
       node.style.setProperty('--value', String(element.value));
@@ -235,6 +273,7 @@ export class Renderer {
   createCopy(copy) {
     const template = this.find(copy.template);
     if (!template) return;
+    this.frameWrites = true;
     // A copy made during start-up is already in the tree the page was built from.
     this.destroy(copy.name);
     const node = template.cloneNode(true);
@@ -273,6 +312,7 @@ export class Renderer {
   destroy(key) {
     const node = this.find(key);
     if (!node) return;
+    this.frameWrites = true;
     for (const inner of node.querySelectorAll('[data-el]')) this.forget(inner);
     this.forget(node);
     node.remove();
