@@ -1,7 +1,9 @@
 // The browser benchmark (`./scrapsmith bench --web`): the game with every automatic mode on and the
 // processing panel open, in headless Chromium, against an empty animation-frame loop measured in
-// the same run. Prints, per frame, the median and p99 of the frame callback and of style, layout
-// and paint; the DOM writes per frame with every panel closed; and what the page transfers.
+// the same run. Prints, per frame, the median, p99 and mean of the frame callback and of style,
+// layout and paint; the same for the page standing still while one bar fill is written per
+// frame (the least a frame that draws anything costs in this browser); the DOM writes per frame
+// with every panel closed; and what the page transfers.
 //
 // Needs a wasm build and a save file of the automated state: SCRAPSMITH_BENCH_SAVE=FILE (the
 // entry script writes it from bench/automated_save.json with scrapsmith-save).
@@ -172,7 +174,11 @@ function summary(frames) {
   const pick = (key) => frames.map((f) => f[key]);
   const rendering = frames.map((f) => f.style + f.layout + f.paint);
   const total = frames.map((f) => f.callback + f.style + f.layout + f.paint);
-  const row = (values) => ({ median: quantile(values, 0.5), p99: quantile(values, 0.99) });
+  const row = (values) => ({
+    median: quantile(values, 0.5),
+    p99: quantile(values, 0.99),
+    mean: values.reduce((a, b) => a + b, 0) / values.length,
+  });
   return {
     frames: frames.length,
     callback: row(pick('callback')),
@@ -215,6 +221,24 @@ async function domWritesPerFrame(page, frames) {
   );
 }
 
+// Stops the game's frame loop and writes one bar fill per animation frame instead: the browser's
+// own cost for a frame that draws a single compositor-only change, on the same page.
+async function standStillWithOneFill(page) {
+  await page.evaluate(() => {
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = () => 0;
+    const fill = document.querySelector('[data-el="millberryProgressBarInsideImage"]');
+    let t = 0;
+    const loop = () => {
+      t = (t + 0.01) % 1;
+      fill.style.transform = `scaleX(${t})`;
+      raf(loop);
+    };
+    raf(loop);
+  });
+  await page.waitForTimeout(500);
+}
+
 async function transferredBytes(page) {
   return page.evaluate(() =>
     [
@@ -230,9 +254,10 @@ const pct = (v) => `${((v / FRAME_MS) * 100).toFixed(2)} %`;
 function print(title, s) {
   console.log(`${title} (${s.frames} frames)`);
   for (const key of ['callback', 'style', 'layout', 'paint', 'rendering', 'total']) {
-    const { median, p99 } = s[key];
+    const { median, p99, mean } = s[key];
     console.log(
-      `  ${key.padEnd(10)} median ${ms(median).padStart(10)} (${pct(median)})   p99 ${ms(p99).padStart(10)} (${pct(p99)})`,
+      `  ${key.padEnd(10)} median ${ms(median).padStart(10)} (${pct(median)})   ` +
+        `p99 ${ms(p99).padStart(10)} (${pct(p99)})   mean ${ms(mean).padStart(9)} (${pct(mean)})`,
     );
   }
   console.log(`  frames with a layout: ${s.framesWithLayout}`);
@@ -255,6 +280,9 @@ async function main() {
     await press(page, 'processingCanvasCloseButton');
     await page.waitForTimeout(500);
     const writes = await domWritesPerFrame(page, 300);
+    await openPanel(page, PANELS[0]);
+    await standStillWithOneFill(page);
+    const oneFill = summary(await traceFrames(browser, page));
     await context.close();
 
     const blank = await browser.newPage();
@@ -269,6 +297,7 @@ async function main() {
     await blank.close();
 
     print('game, automated, processing panel open', game);
+    print('the page standing still, one bar fill written per frame', oneFill);
     print('empty animation-frame loop', empty);
     const total = writes.reduce((a, b) => a + b, 0);
     const idle = writes.filter((w) => w === 0).length;
