@@ -9,6 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/float_text.h"
+
 namespace ss {
 
 // ---------------------------------------------------------------------------------------------
@@ -121,7 +123,8 @@ void JsonWriter::String(std::string_view text) {
 namespace {
 
 // Appends the number's text. Without a format argument to_chars gives the shortest text that
-// reads back as exactly the same value, for floating-point types too.
+// reads back as exactly the same value, for floating-point types too. Floats take
+// AppendShortestFloat instead, the same text without the library's conversion tables.
 template <typename Number>
 void AppendNumber(std::string& out, Number value) {
   char buffer[32];
@@ -154,7 +157,7 @@ void JsonWriter::Float(float value) {
   if (!std::isfinite(value))
     return String(NonFiniteName(value));
   BeforeValue();
-  AppendNumber(out_, value);
+  AppendShortestFloat(out_, value);
 }
 
 void JsonWriter::Bool(bool value) {
