@@ -7,7 +7,6 @@
 #include "bench/bench_game.h"
 #include "market/item_family.h"
 #include "production/recipes.h"
-#include "stats/statistics.h"
 #include "upgrades/upgrades.h"
 
 namespace ss::bench {
@@ -81,20 +80,27 @@ void BM_FrameAllAutomationRunning(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAllAutomationRunning)->Iterations(kMeasuredFrames);
 
-// The same with the statistics panel open in place of the last panel the scene lets stay (one
-// ordinary panel at a time): every minute the sample rewrites the panel's texts and its chart.
-void BM_FrameAllAutomationStatsPanel(benchmark::State& state) {
+// The same with one panel opened by its button, in place of the one the scene kept: every minute
+// the statistics sample rewrites the statistics panel (its texts and chart) or the prestige
+// advice, and the snapshot rolling rewrites the Saves panel's list.
+void BM_FrameAllAutomationPanelOpen(benchmark::State& state, const char* button,
+                                    const char* panel) {
   Upgrades::ResetCurrentTimes();
   BenchGame g;
   SwitchEverythingOn(g);
   g.Frame();
-  g.scene().statistics.StatsCanvasShow();
+  g.scene().view.Find(button)->Click();
   MeasureFrames(state, g);
-  if (!g.scene().statistics.statsCanvas->Drawing()) {
-    state.SkipWithError("the statistics panel did not stay open");
+  if (!g.scene().view.Find(panel)->Drawing()) {
+    state.SkipWithError("the panel did not stay open");
   }
 }
-BENCHMARK(BM_FrameAllAutomationStatsPanel)->Iterations(kMeasuredFrames);
+BENCHMARK_CAPTURE(BM_FrameAllAutomationPanelOpen, statistics, "statsButton", "statsCanvas")
+    ->Iterations(kMeasuredFrames);
+BENCHMARK_CAPTURE(BM_FrameAllAutomationPanelOpen, saves, "saveFilesButton", "saveFilesCanvas")
+    ->Iterations(kMeasuredFrames);
+BENCHMARK_CAPTURE(BM_FrameAllAutomationPanelOpen, prestige, "prestigeButton", "prestigeCanvas")
+    ->Iterations(kMeasuredFrames);
 
 // The worst frame: with intervals far below a frame and frames 1/30 s apart, all nine production
 // routines and the nine timed selling routines run their command, and all 18 bars refresh, in

@@ -25,23 +25,26 @@ constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "Ma
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // "Dec 22, 12:03".
-std::string WhenText(DateTime t) {
+void AppendWhen(std::string& out, DateTime t) {
   const CivilDateTime c = t.ToCivil();
-  std::string text = kMonths[static_cast<size_t>(std::clamp(c.month, 1, 12) - 1)];
-  text.push_back(' ');
-  AppendZeroPadded(text, c.day, 1);
-  text += ", ";
-  AppendZeroPadded(text, c.hour, 2);
-  text.push_back(':');
-  AppendZeroPadded(text, c.minute, 2);
-  return text;
+  out += kMonths[static_cast<size_t>(std::clamp(c.month, 1, 12) - 1)];
+  out.push_back(' ');
+  AppendZeroPadded(out, c.day, 1);
+  out += ", ";
+  AppendZeroPadded(out, c.hour, 2);
+  out.push_back(':');
+  AppendZeroPadded(out, c.minute, 2);
 }
 
-std::string CashText(double value) {
+void AppendCash(std::string& out, double value) {
   static const std::array<std::string, kEndingCount> endings = MakeEndingTable(kShortEndings);
-  const AmountText t = ItemAmountText(value, endings);
-  return "$" + t.number + t.suffix;
+  out.push_back('$');
+  AppendShortItemAmountText(out, value, "", endings);
 }
+
+// The longest row ("Before the last restore: Dec 22, 12:03 (3 d 23 h ago), net worth $999.9MAX")
+// with room to spare: a row whose text grows with the age it shows never allocates.
+constexpr std::size_t kRowTextRoom = 96;
 
 // Written out rather than built, so the rolling names its files without allocating.
 constexpr std::array<std::string_view, Snapshots::kSlotCount> kSlotPaths = {
@@ -158,8 +161,16 @@ void Snapshots::Restore(int slot) {
 }
 
 void Snapshots::UpdateSnapshotList() {
+  // The rows are built in one buffer kept with its capacity: the open panel is refreshed by the
+  // rolling every minute.
   const DateTime now = services.localClock.Now();
+  std::string& text = rowText_;
   for (int i = 0; i < kSlotCount; ++i) {
+    // Every row at the first refresh, also those still empty: a snapshot that appears later while
+    // the panel shows then allocates nothing either.
+    if (rowTexts[i] != nullptr) {
+      rowTexts[i]->ReserveText(kRowTextRoom);
+    }
     const std::optional<PlayerData> record = Read(i);
     if (rows[i] != nullptr) {
       rows[i]->SetActive(record.has_value());
@@ -167,14 +178,20 @@ void Snapshots::UpdateSnapshotList() {
     if (!record || rowTexts[i] == nullptr) {
       continue;
     }
-    std::string text = std::string(kSlotNames[i]) + ": " + WhenText(record->saveTime);
+    text.clear();
+    text += kSlotNames[i];
+    text += ": ";
+    AppendWhen(text, record->saveTime);
     const double minutes = SecondsBetween(now, record->saveTime) / 60.0;
     // The rolling slots' names already say their age.
     if (i >= kRollingCount && minutes >= 0 && minutes < 1e9) {
-      text += " (" + PlayTimeText(minutes) + " ago)";
+      text += " (";
+      AppendPlayTime(text, minutes);
+      text += " ago)";
     }
-    text += ", net worth " + CashText(record->networth);
-    rowTexts[i]->SetText(std::move(text));
+    text += ", net worth ";
+    AppendCash(text, record->networth);
+    rowTexts[i]->SetText(text);
   }
 }
 

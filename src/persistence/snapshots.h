@@ -83,6 +83,8 @@ class Snapshots {
   // The bytes of the last snapshot read or written, kept with their capacity: the rolling reads
   // and writes five files a minute.
   std::vector<uint8_t> bytes_;
+  // The Saves panel's row texts are built here.
+  std::string rowText_;
 };
 
 }  // namespace ss

@@ -17,10 +17,19 @@ namespace {
 // Workarea's bar recipes, in copper, silver, gold order.
 constexpr std::array<int, 3> kBarRecipes = {6, 7, 8};
 
-std::string Amount(double value) {
+void AppendAmount(std::string& out, double value) {
   static const std::array<std::string, kEndingCount> endings = MakeEndingTable(kShortEndings);
-  const AmountText t = ItemAmountText(value, endings);
-  return t.number + t.suffix;
+  AppendShortItemAmountText(out, value, "", endings);
+}
+
+// Room for the longest advice line, so a line that grows as the game goes on never allocates.
+constexpr std::size_t kAdviceTextRoom = 128;
+
+void Show(Label* label, const std::string& text) {
+  if (label != nullptr) {
+    label->ReserveText(kAdviceTextRoom);
+    label->SetText(text);
+  }
 }
 
 }  // namespace
@@ -39,40 +48,56 @@ void Statistics::UpdatePrestigeAdvice() {
       AdvisePrestige({inv.copperBars, inv.silverBars, inv.goldBars}, total,
                      inventory->upgrades->prestigeUpgradeLevel, perHour);
 
-  if (prestigeAdviceCoinsText != nullptr) {
-    prestigeAdviceCoinsText->SetText(
-        advice.coinsBuyable >= 1
-            ? "Your bars buy " + Amount(advice.coinsBuyable) +
-                  (advice.coinsBuyable == 1 ? " Soul Coin" : " Soul Coins") + ": +" +
-                  Amount(advice.bonusPercent) + " % earnings for good once activated."
-            : "Your bars do not buy a Soul Coin yet.");
+  // Built in the panel's buffer: the open panel is refreshed every minute.
+  std::string& text = panelText_;
+  text.clear();
+  if (advice.coinsBuyable >= 1) {
+    text += "Your bars buy ";
+    AppendAmount(text, advice.coinsBuyable);
+    text += advice.coinsBuyable == 1 ? " Soul Coin" : " Soul Coins";
+    text += ": +";
+    AppendAmount(text, advice.bonusPercent);
+    text += " % earnings for good once activated.";
+  } else {
+    text += "Your bars do not buy a Soul Coin yet.";
   }
-  if (prestigeAdviceRateText != nullptr) {
-    prestigeAdviceRateText->SetText(
-        SecondsPlayed() < kSampleSeconds
-            ? "Bars made an hour show after a minute of play."
-            : "Bars made an hour, last 10 minutes: " + Amount(perHour[0]) + " copper, " +
-                  Amount(perHour[1]) + " silver, " + Amount(perHour[2]) + " gold.");
+  Show(prestigeAdviceCoinsText, text);
+
+  text.clear();
+  if (SecondsPlayed() < kSampleSeconds) {
+    text += "Bars made an hour show after a minute of play.";
+  } else {
+    text += "Bars made an hour, last 10 minutes: ";
+    AppendAmount(text, perHour[0]);
+    text += " copper, ";
+    AppendAmount(text, perHour[1]);
+    text += " silver, ";
+    AppendAmount(text, perHour[2]);
+    text += " gold.";
   }
-  if (prestigeAdviceTierText != nullptr) {
-    std::string text;
-    if (advice.nextTier == 0) {
-      text = "You are at the top price tier.";
+  Show(prestigeAdviceRateText, text);
+
+  text.clear();
+  if (advice.nextTier == 0) {
+    text += "You are at the top price tier.";
+  } else {
+    text += "Prices rise at ";
+    AppendAmount(text, advice.nextTier);
+    text += " Soul Coins: ";
+    if (advice.secondsToNextTier == 0) {
+      text += "your bars pay for every coin up to there now.";
+    } else if (!std::isfinite(advice.secondsToNextTier)) {
+      text += "at this rate your bars do not get there.";
+    } else if (advice.secondsToNextTier < 60) {
+      text += "your bars pay for them in under a minute at this rate.";
     } else {
-      text = "Prices rise at " + Amount(advice.nextTier) + " Soul Coins: ";
-      if (advice.secondsToNextTier == 0) {
-        text += "your bars pay for every coin up to there now.";
-      } else if (!std::isfinite(advice.secondsToNextTier)) {
-        text += "at this rate your bars do not get there.";
-      } else if (advice.secondsToNextTier < 60) {
-        text += "your bars pay for them in under a minute at this rate.";
-      } else {
-        text += "your bars pay for them in " + PlayTimeText(advice.secondsToNextTier / 60.0) +
-                " at this rate.";
-      }
+      text += "your bars pay for them in ";
+      AppendPlayTime(text, advice.secondsToNextTier / 60.0);
+      text += " at this rate.";
     }
-    prestigeAdviceTierText->SetText(std::move(text));
   }
+  Show(prestigeAdviceTierText, text);
+  text.clear();
 }
 
 }  // namespace ss

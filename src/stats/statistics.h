@@ -119,7 +119,8 @@ class Statistics {
   std::vector<RatePoint> rates_;
   // The bytes of the last file written, kept with their capacity for the next minute.
   std::vector<uint8_t> fileBytes_;
-  // The panel's texts and chart are built here, with their buffers kept (stats_panel.cpp).
+  // The panels' texts and the chart are built here, with their buffers kept (stats_panel.cpp,
+  // prestige_advice_texts.cpp).
   std::string panelText_;
   NetWorthChart chart_;
 };
