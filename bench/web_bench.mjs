@@ -146,6 +146,7 @@ async function traceFrames(browser, page) {
   const frames = callbacks.slice(0, -1).map((c, i) => ({
     start: c.ts,
     end: callbacks[i + 1].ts,
+    callbackEnd: c.ts + c.dur,
     callback: c.dur / 1000,
     style: 0,
     layout: 0,
@@ -158,14 +159,16 @@ async function traceFrames(browser, page) {
     if (f >= frames.length) break;
     if (e.ts < frames[f].start) continue;
     const ms = e.dur / 1000;
+    // Style and layout forced by the callback itself are part of its time already.
+    const forced = e.ts + e.dur <= frames[f].callbackEnd;
     if (process.env.SCRAPSMITH_BENCH_DEBUG && STYLE.has(e.name)) {
       console.log('style', ms.toFixed(3), JSON.stringify(e.args?.elementCount ?? e.args));
     }
+    if (LAYOUT.has(e.name)) frames[f].layouts++;
+    if (forced) continue;
     if (STYLE.has(e.name)) frames[f].style += ms;
-    else if (LAYOUT.has(e.name)) {
-      frames[f].layout += ms;
-      frames[f].layouts++;
-    } else if (PAINT.has(e.name)) frames[f].paint += ms;
+    else if (LAYOUT.has(e.name)) frames[f].layout += ms;
+    else if (PAINT.has(e.name)) frames[f].paint += ms;
   }
   return frames;
 }

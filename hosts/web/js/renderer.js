@@ -25,6 +25,8 @@ export class Renderer {
     this.pendingScrolls = [];
     // Labels whose text changed and must keep to one line ("fit-line").
     this.pendingFits = new Set();
+    // Copies made this frame and the area each must stay inside: pairs of node and area.
+    this.pendingInside = [];
     // Nodes that sit over a target: node -> { target, place, showing, focused }.
     this.followers = new Map();
     // Bar fills not drawn yet (node -> fill), whether they waited a frame already, and whether
@@ -82,6 +84,7 @@ export class Renderer {
       }
     }
     if (destroyed) for (let i = 0; i < destroyed.length; i++) this.destroy(destroyed[i]);
+    if (this.pendingInside.length) this.keepCopiesInside();
     this.holdFills();
     this.flushScrolls();
     if (this.pendingFits.size) this.fitLines();
@@ -270,6 +273,30 @@ export class Renderer {
     pending.length = 0;
   }
 
+  // Moves each copy made this frame sideways so that the area it shows in (its list, panel or the
+  // game) does not cut it off. All boxes are read before any copy moves, so the browser lays the
+  // page out once for all of them rather than once per copy.
+  keepCopiesInside() {
+    const pending = this.pendingInside;
+    const margin = 4;
+    for (let i = 0; i < pending.length; i += 2) {
+      const box = pending[i].getBoundingClientRect();
+      const room = pending[i + 1].getBoundingClientRect();
+      let shift = 0;
+      // An area too small to hold the text (or not laid out) cannot help.
+      if (room.width >= box.width + 2 * margin) {
+        if (box.right > room.right - margin) shift = room.right - margin - box.right;
+        if (box.left + shift < room.left + margin) shift = room.left + margin - box.left;
+      }
+      pending[i + 1] = shift;
+    }
+    // A margin, so the place the core gave stays as it is.
+    for (let i = 0; i < pending.length; i += 2) {
+      if (pending[i + 1]) pending[i].style.marginLeft = `${pending[i + 1]}px`;
+    }
+    pending.length = 0;
+  }
+
   createCopy(copy) {
     const template = this.find(copy.template);
     if (!template) return;
@@ -305,7 +332,7 @@ export class Renderer {
     }
     const parent = this.parentNode(copy.parent);
     parent.append(node);
-    keepInside(node, parent.closest('[data-kind="scrollview"], .panel') ?? this.root);
+    this.pendingInside.push(node, parent.closest('[data-kind="scrollview"], .panel') ?? this.root);
     retireCrowd(parent, template, node.dataset.copyOf);
   }
 
@@ -338,21 +365,6 @@ function setAttributes(node, attrs) {
   for (const [key, value] of Object.entries(attrs)) node.setAttribute(domName(key), value);
   if (names.length) node.dataset.attrs = names.join(' ');
   else delete node.dataset.attrs;
-}
-
-// Moves a floating copy sideways so that the area it shows in (its list, panel or the game) does
-// not cut it off.
-function keepInside(node, area) {
-  const box = node.getBoundingClientRect();
-  const room = area.getBoundingClientRect();
-  const margin = 4;
-  // An area too small to hold the text (or not laid out) cannot help.
-  if (room.width < box.width + 2 * margin) return;
-  let shift = 0;
-  if (box.right > room.right - margin) shift = room.right - margin - box.right;
-  if (box.left + shift < room.left + margin) shift = room.left + margin - box.left;
-  // A margin, so the place the core gave stays as it is.
-  if (shift) node.style.marginLeft = `${shift}px`;
 }
 
 // A template with the core's attribute "crowd" = N shows at most N of its copies in one place: the
