@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace ss {
@@ -61,20 +62,35 @@ class BigUnsigned {
 
   bool IsZero() const { return size_ == 0; }
 
-  std::string ToDecimal() {
+  // Room for every decimal digit of the largest value (84 words hold under 810 digits), with the
+  // padding of the last group of nine.
+  static constexpr int kMaxDigits = 84 * 10 + 9;
+
+  // The decimal digits, most significant first, into `out` (kMaxDigits of room); returns their
+  // count. Consumes the value.
+  int WriteDecimal(char* out) {
     // Nine digits at a time, least significant group first.
-    std::string reversed;
+    char reversed[kMaxDigits];
+    int count = 0;
     while (!IsZero()) {
       uint32_t group = DivideSmall(1'000'000'000);
       for (int i = 0; i < 9; ++i) {
-        reversed.push_back(static_cast<char>('0' + group % 10));
+        reversed[count++] = static_cast<char>('0' + group % 10);
         group /= 10;
       }
     }
-    while (!reversed.empty() && reversed.back() == '0') {
-      reversed.pop_back();
+    while (count > 0 && reversed[count - 1] == '0') {
+      --count;
     }
-    return std::string(reversed.rbegin(), reversed.rend());
+    for (int i = 0; i < count; ++i) {
+      out[i] = reversed[count - 1 - i];
+    }
+    return count;
+  }
+
+  std::string ToDecimal() {
+    char digits[kMaxDigits];
+    return std::string(digits, static_cast<size_t>(WriteDecimal(digits)));
   }
 
  private:
@@ -109,10 +125,11 @@ char DecimalDigits::DigitAt(int power) const {
   return digits[static_cast<size_t>(index)];
 }
 
-DecimalDigits ExactDigits(double value) {
-  DecimalDigits result;
+namespace {
+
+// The magnitude of a finite double as integer * 10^exponent; false for zero.
+bool ExactInteger(double value, BigUnsigned& integer, int& exponent) {
   uint64_t bits = std::bit_cast<uint64_t>(value);
-  result.negative = (bits >> 63) != 0;
   int biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
   uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
   if (biasedExponent == 0) {
@@ -121,14 +138,15 @@ DecimalDigits ExactDigits(double value) {
     mantissa |= uint64_t{1} << 52;
   }
   if (mantissa == 0) {
-    return result;
+    return false;
   }
   int binaryExponent = biasedExponent - 1075;
   int trailing = std::countr_zero(mantissa);
   mantissa >>= trailing;
   binaryExponent += trailing;
 
-  BigUnsigned integer(mantissa);
+  integer = BigUnsigned(mantissa);
+  exponent = 0;
   if (binaryExponent >= 0) {
     integer.ShiftLeft(binaryExponent);
   } else {
@@ -142,11 +160,68 @@ DecimalDigits ExactDigits(double value) {
       rest *= 5;
     }
     integer.MultiplySmall(rest);
-    result.exponent = binaryExponent;
+    exponent = binaryExponent;
+  }
+  return true;
+}
+
+}  // namespace
+
+DecimalDigits ExactDigits(double value) {
+  DecimalDigits result;
+  result.negative = (std::bit_cast<uint64_t>(value) >> 63) != 0;
+  BigUnsigned integer(0);
+  if (!ExactInteger(value, integer, result.exponent)) {
+    return result;
   }
   result.digits = integer.ToDecimal();
   StripTrailingZeros(result);
   return result;
+}
+
+bool RoundedShortDigits(double value, int count, ShortDigits& out) {
+  constexpr int kMaxCount = static_cast<int>(sizeof(out.digits)) - 1;
+  if (!std::isfinite(value) || count < 1 || count > kMaxCount) {
+    return false;
+  }
+  out = ShortDigits{};
+  out.negative = std::signbit(value);
+  BigUnsigned integer(0);
+  int exponent = 0;
+  if (!ExactInteger(value, integer, exponent)) {
+    return true;  // zero
+  }
+  // Every exact digit on the stack, then rounded as RoundToSignificant rounds halves away from
+  // zero: the first dropped digit decides alone.
+  char digits[BigUnsigned::kMaxDigits];
+  int n = integer.WriteDecimal(digits);
+  if (n > count) {
+    const bool up = digits[count] >= '5';
+    exponent += n - count;
+    n = count;
+    if (up) {
+      int i = n - 1;
+      for (; i >= 0 && digits[i] == '9'; --i) {
+        digits[i] = '0';
+      }
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        // 99…9 became 10…0.
+        digits[0] = '1';
+        exponent += n;
+        n = 1;
+      }
+    }
+  }
+  while (n > 0 && digits[n - 1] == '0') {
+    --n;
+    ++exponent;
+  }
+  std::copy(digits, digits + n, out.digits);
+  out.count = n;
+  out.exponent = exponent;
+  return true;
 }
 
 void RoundBelowPower(DecimalDigits& value, int minPower, TieRule rule) {

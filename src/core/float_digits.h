@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/short_digits.h"
+
 namespace ss {
 
 enum class TieRule { HalfEven, HalfAwayFromZero };
@@ -25,6 +27,11 @@ struct DecimalDigits {
 
 // Every digit of a finite double; the result is exact (at most 767 significant digits).
 DecimalDigits ExactDigits(double value);
+
+// The exact value of a finite double rounded to `count` significant digits (1 to 23), halves
+// away from zero, as ExactDigits and RoundToSignificant give it, but without touching the heap;
+// false for infinities and NaN.
+bool RoundedShortDigits(double value, int count, ShortDigits& out);
 
 // Removes every digit below 10^minPower, rounding the value to a multiple of 10^minPower.
 void RoundBelowPower(DecimalDigits& value, int minPower, TieRule rule);

@@ -129,11 +129,17 @@ std::string GeneralOf(double value, int precision) {
   return General(Significant(value, precision), precision);
 }
 
-// The double formats: the allocation-free path when the 15-digit form is short (nearly every
-// amount the game shows), else the exact conversion.
+// The 15 significant digits of a finite value without touching the heap: the quick form when the
+// shortest digits fit (nearly every amount the game shows), else the exact digits rounded on the
+// stack (a rate or an average).
+bool FifteenDigits(double value, ShortDigits& digits) {
+  return FifteenDigitForm(value, digits) || RoundedShortDigits(value, kDoubleDigits, digits);
+}
+
+// The double formats; only infinities and NaN take the text path.
 void AppendFixedOf(std::string& out, double value, int decimals, bool grouped) {
   ShortDigits digits;
-  if (FifteenDigitForm(value, digits)) {
+  if (FifteenDigits(value, digits)) {
     AppendFixed(out, digits, decimals, grouped);
   } else {
     out += FixedOf(value, kDoubleDigits, decimals, grouped);
@@ -150,7 +156,7 @@ void AppendN2(std::string& out, double value) {
 }
 void AppendGeneral(std::string& out, double value) {
   ShortDigits digits;
-  if (FifteenDigitForm(value, digits)) {
+  if (FifteenDigits(value, digits)) {
     AppendGeneral(out, digits, kDoubleDigits);
   } else {
     out += GeneralOf(value, kDoubleDigits);
