@@ -260,47 +260,51 @@ void RoundToSignificant(DecimalDigits& value, int count, TieRule rule) {
   RoundBelowPower(value, value.LeadingPower() - count + 1, rule);
 }
 
+std::string GeneralText(const DecimalDigits& value, int precision, char exponentLetter) {
+  std::string text = value.negative ? "-" : "";
+  if (value.digits.empty()) {
+    text.push_back('0');
+    return text;
+  }
+  const int exponent = value.LeadingPower();
+  if (exponent >= precision || exponent < -4) {
+    text.push_back(value.digits[0]);
+    if (value.digits.size() > 1) {
+      text.push_back('.');
+      text.append(value.digits, 1);
+    }
+    text.push_back(exponentLetter);
+    text.push_back(exponent < 0 ? '-' : '+');
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) {
+      text.push_back('0');
+    }
+    text += std::to_string(magnitude);
+    return text;
+  }
+  if (exponent < 0) {
+    text += "0.";
+    text.append(static_cast<size_t>(-exponent - 1), '0');
+    text += value.digits;
+    return text;
+  }
+  for (int power = exponent; power >= 0; --power) {
+    text.push_back(value.DigitAt(power));
+  }
+  if (value.exponent < 0) {
+    text.push_back('.');
+    for (int power = -1; power >= value.exponent; --power) {
+      text.push_back(value.DigitAt(power));
+    }
+  }
+  return text;
+}
+
 std::string SeventeenDigitText(double value) {
   constexpr int kPrecision = 17;
   DecimalDigits d = ExactDigits(value);
   RoundToSignificant(d, kPrecision, TieRule::HalfEven);
-  std::string out = d.negative ? "-" : "";
-  if (d.digits.empty()) {
-    out.push_back('0');
-    return out;
-  }
-  const int power = d.LeadingPower();
-  if (power < -4 || power >= kPrecision) {
-    out.push_back(d.digits[0]);
-    if (d.digits.size() > 1) {
-      out.push_back('.');
-      out.append(d.digits, 1);
-    }
-    out.push_back('e');
-    out.push_back(power < 0 ? '-' : '+');
-    const int magnitude = power < 0 ? -power : power;
-    if (magnitude < 10) {
-      out.push_back('0');
-    }
-    out += std::to_string(magnitude);
-    return out;
-  }
-  if (power < 0) {
-    out += "0.";
-    out.append(static_cast<size_t>(-power - 1), '0');
-    out += d.digits;
-    return out;
-  }
-  for (int p = power; p >= 0; --p) {
-    out.push_back(d.DigitAt(p));
-  }
-  if (d.exponent < 0) {
-    out.push_back('.');
-    for (int p = -1; p >= d.exponent; --p) {
-      out.push_back(d.DigitAt(p));
-    }
-  }
-  return out;
+  return GeneralText(d, kPrecision, 'e');
 }
 
 }  // namespace ss

@@ -38,6 +38,11 @@ void RoundBelowPower(DecimalDigits& value, int minPower, TieRule rule);
 // Rounds to at most `count` significant digits.
 void RoundToSignificant(DecimalDigits& value, int count, TieRule rule);
 
+// General notation of a value already reduced to `precision` significant digits: fixed while its
+// first digit's power of ten is from -4 to precision - 1, d.ddd<exponentLetter>±XX (at least two
+// exponent digits) otherwise; no trailing zeros. Zero is "0", or "-0" when negative.
+std::string GeneralText(const DecimalDigits& value, int precision, char exponentLetter);
+
 // The text C's printf gives a finite value with "%.17g": 17 significant digits (enough to read the
 // same double back), halves to even, without trailing zeros; d.ddde+XX below 1e-4 and from 1e17.
 std::string SeventeenDigitText(double value);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/float_digits.h"
 #include "core/short_digits.h"
@@ -75,44 +74,12 @@ std::string Fixed(DecimalDigits value, int decimals, bool grouped) {
   return text;
 }
 
-// General format of a value already reduced to `precision` significant digits.
+// General format of a value already reduced to `precision` significant digits; zero has no sign.
 std::string General(const DecimalDigits& value, int precision) {
   if (value.digits.empty()) {
     return "0";
   }
-  std::string text = value.negative ? "-" : "";
-  int exponent = value.LeadingPower();
-  if (exponent >= precision || exponent < -4) {
-    text.push_back(value.digits[0]);
-    if (value.digits.size() > 1) {
-      text.push_back('.');
-      text.append(value.digits, 1);
-    }
-    text.push_back('E');
-    text.push_back(exponent < 0 ? '-' : '+');
-    std::string magnitude = std::to_string(std::abs(exponent));
-    if (magnitude.size() < 2) {
-      text.push_back('0');
-    }
-    text += magnitude;
-    return text;
-  }
-  if (exponent < 0) {
-    text += "0.";
-    text.append(static_cast<size_t>(-exponent - 1), '0');
-    text += value.digits;
-    return text;
-  }
-  for (int power = exponent; power >= 0; --power) {
-    text.push_back(value.DigitAt(power));
-  }
-  if (value.exponent < 0) {
-    text.push_back('.');
-    for (int power = -1; power >= value.exponent; --power) {
-      text.push_back(value.DigitAt(power));
-    }
-  }
-  return text;
+  return GeneralText(value, precision, 'E');
 }
 
 std::string FixedOf(double value, int precision, int decimals, bool grouped) {

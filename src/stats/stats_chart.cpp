@@ -44,6 +44,18 @@ ChartTick& TickAt(std::vector<ChartTick>& ticks, std::size_t index) {
   return tick;
 }
 
+// "<large><largeUnit>", then " <small><smallUnit>" unless the smaller amount is 0.
+void AppendTwoUnits(std::string& out, long long large, const char* largeUnit, long long small,
+                    const char* smallUnit) {
+  AppendInt(out, large);
+  out += largeUnit;
+  if (small > 0) {
+    out += ' ';
+    AppendInt(out, small);
+    out += smallUnit;
+  }
+}
+
 }  // namespace
 
 void AppendPlayTime(std::string& out, double minutes) {
@@ -52,27 +64,13 @@ void AppendPlayTime(std::string& out, double minutes) {
   const long long hours = total / 60 % 24;
   const long long mins = total % 60;
   if (days > 0) {
-    AppendInt(out, days);
-    out += " d";
-    if (hours > 0) {
-      out += ' ';
-      AppendInt(out, hours);
-      out += " h";
-    }
-    return;
+    AppendTwoUnits(out, days, " d", hours, " h");
+  } else if (hours > 0) {
+    AppendTwoUnits(out, hours, " h", mins, " min");
+  } else {
+    AppendInt(out, mins);
+    out += " min";
   }
-  if (hours > 0) {
-    AppendInt(out, hours);
-    out += " h";
-    if (mins > 0) {
-      out += ' ';
-      AppendInt(out, mins);
-      out += " min";
-    }
-    return;
-  }
-  AppendInt(out, mins);
-  out += " min";
 }
 
 std::string PlayTimeText(double minutes) {
