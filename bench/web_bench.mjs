@@ -224,17 +224,17 @@ async function domWritesPerFrame(page, frames) {
   );
 }
 
-// Stops the game's frame loop and writes one bar fill per animation frame instead: the browser's
-// own cost for a frame that draws a single compositor-only change, on the same page.
+// Stops the game's frame loop and draws one bar fill per animation frame instead, as the renderer
+// draws it: the least a frame that draws anything costs, on the same page.
 async function standStillWithOneFill(page) {
   await page.evaluate(() => {
     const raf = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = () => 0;
-    const fill = document.querySelector('[data-el="millberryProgressBarInsideImage"]');
+    const fill = document.querySelector('[data-el="millberryProgressBarInsideImage"]').barFill;
     let t = 0;
     const loop = () => {
       t = (t + 0.01) % 1;
-      fill.style.transform = `scaleX(${t})`;
+      fill.set(t);
       raf(loop);
     };
     raf(loop);

@@ -18,11 +18,17 @@ async function shot(page, file) {
 const styleVar = (page, name, variable) =>
   el(page, name).evaluate((node, v) => node.style.getPropertyValue(v).trim(), variable);
 
-// A bar image's drawn fill: the renderer scales it (transform: scaleX(fill)).
-const barScale = (page, name) =>
+// A bar image's drawn fill, as text: the renderer paints it on a canvas inside the image.
+const barScale = (page, name) => el(page, name).evaluate((node) => String(node.barFill.fill));
+
+// How much of a bar image's canvas is painted along its middle row, 0 to 1.
+const paintedShare = (page, name) =>
   el(page, name).evaluate((node) => {
-    const match = /^scaleX\((.*)\)$/.exec(node.style.transform);
-    return match ? match[1] : '';
+    const { canvas } = node.barFill;
+    const row = canvas.getContext('2d').getImageData(0, canvas.height >> 1, canvas.width, 1).data;
+    let painted = 0;
+    for (let x = 0; x < canvas.width; x++) if (row[4 * x + 3] > 0) painted = x + 1;
+    return painted / canvas.width;
   });
 
 // Waits until `check` holds for the custom property (or, for '--scale', a bar's drawn fill), and
@@ -73,14 +79,14 @@ describe('production', () => {
       const half = Number(await waitForStyleVar(page, bar, '--scale', (fill) => Number(fill) > 0.4));
       assert.ok(half > 0.4 && half < 0.9, `fill ${half}`);
       assert.equal(await styleVar(page, 'millberryProgressBarOutsideOutlineImage', '--fill'), '1');
-      const barBox = await el(page, bar).boundingBox();
-      const trackBox = await el(page, 'millberryProgressBar').boundingBox();
-      assert.ok(barBox.width > trackBox.width * 0.3 && barBox.width < trackBox.width, 'drawn fill');
+      const share = await paintedShare(page, bar);
+      assert.ok(share > 0.3 && share < 1, `painted ${share}`);
       await shot(page, 'phone-processing-auto.png');
 
       // Off: the bar empties at once and the toggle turns white again.
       await el(page, toggle).click();
       await waitForStyleVar(page, bar, '--scale', (fill) => fill === '0');
+      assert.equal(await paintedShare(page, bar), 0);
       await waitForStyleVar(page, toggle, '--tint', (tint) => tint.startsWith('rgb(255 255 255'));
     });
   });

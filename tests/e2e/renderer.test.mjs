@@ -66,7 +66,7 @@ test('builds nodes in tree order with their kind, name, classes and flags', asyn
     flags: [node('panel'), node('okLabel'), node('list'), node('screen')].map((n) => ({
       ...n.dataset,
     })),
-    fill: node('bar').style.transform,
+    fill: node('bar').barFill.fill,
   }));
   assert.deepEqual(seen.order, [
     '->screen:group',
@@ -84,7 +84,7 @@ test('builds nodes in tree order with their kind, name, classes and flags', asyn
     { el: 'list', kind: 'scrollview', vertical: 'false' },
     { el: 'screen', kind: 'group' },
   ]);
-  assert.equal(seen.fill, 'scaleX(0.25)');
+  assert.equal(seen.fill, 0.25);
 });
 
 test('label texts are text: size tags become spans, everything else is escaped', async () => {
@@ -147,14 +147,14 @@ test('patches only what a frame names, and an empty frame changes nothing', asyn
     cash: [node('cash').textContent, node('cash').dataset.active, node('cash').style.color],
     warn: node('warn').style.color,
     tint: node('auto').style.getPropertyValue('--tint'),
-    fill: node('fill').style.transform,
+    fill: node('fill').barFill.fill,
     panel: node('panel').dataset.shown,
   }));
   assert.deepEqual(seen, {
     cash: ['$5', 'false', ''],
     warn: 'rgb(255, 148, 148)',
     tint: 'rgb(143 255 153 / 1)',
-    fill: 'scaleX(0.5)',
+    fill: 0.5,
     panel: undefined,
   });
 });
@@ -252,16 +252,11 @@ test('change lists may name elements by number, copies and their descendants too
   const seen = await render(tree, [made], (root, node) => ({
     parent: node('valueText#3').parentElement.dataset.el,
     label: node('valueText#3/valueTextLabel').textContent,
-    fill: node('fill').style.transform,
-    // The fill is a transform of a full-width image: its layout box keeps the bar's width.
-    transform: getComputedStyle(node('fill')).transform,
-    widths: [node('fill').offsetWidth, node('bar').clientWidth],
+    fill: node('fill').barFill.fill,
   }));
   assert.equal(seen.parent, 'row');
   assert.equal(seen.label, '+2');
-  assert.equal(seen.fill, 'scaleX(0.25)');
-  assert.equal(seen.transform, 'matrix(0.25, 0, 0, 1, 0, 0)');
-  assert.equal(seen.widths[0], seen.widths[1]);
+  assert.equal(seen.fill, 0.25);
   const gone = await render(tree, [made, { destroyed: [40] }], (root, node) => [
     node('valueText#3'),
     node('valueText#3/valueTextLabel'),
@@ -278,19 +273,55 @@ test('a frame that changes only bar fills draws them with the next frame, or at 
   ];
   const fill = (value, name = 'fill') => ({ changed: [{ name, fill: value }] });
   const cases = [
-    ['held for one frame', [fill(0.25)], 'scaleX(0)'],
-    ['drawn by the next, empty frame', [fill(0.25), ''], 'scaleX(0.25)'],
-    ['drawn by the next fill, at its value', [fill(0.25), fill(0.5)], 'scaleX(0.5)'],
-    ['drawn with another bar a frame later', [fill(0.25), fill(0.75, 'other')], 'scaleX(0.25)'],
+    ['held for one frame', [fill(0.25)], 0],
+    ['drawn by the next, empty frame', [fill(0.25), ''], 0.25],
+    ['drawn by the next fill, at its value', [fill(0.25), fill(0.5)], 0.5],
+    ['drawn with another bar a frame later', [fill(0.25), fill(0.75, 'other')], 0.25],
     [
       'drawn at once beside another change',
       [{ changed: [{ name: 'fill', fill: 0.25 }, { name: 'cash', text: '$1' }] }],
-      'scaleX(0.25)',
+      0.25,
     ],
-    ['drawn at once beside a removal', [{ ...fill(0.25), destroyed: ['cash'] }], 'scaleX(0.25)'],
+    ['drawn at once beside a removal', [{ ...fill(0.25), destroyed: ['cash'] }], 0.25],
   ];
   for (const [name, frames, expected] of cases) {
-    const seen = await render(tree, frames, (root, node) => node('fill').style.transform);
+    const seen = await render(tree, frames, (root, node) => node('fill').barFill.fill);
     assert.equal(seen, expected, name);
   }
+});
+
+test('a bar fill is painted on its canvas across its share of the width, once laid out', async () => {
+  const tree = [
+    screen,
+    el('bar', 'group', 'screen', { style: 'prod-bar' }),
+    el('fill', 'image', 'bar', { style: 'bar-fill bar-outer-fill', fill: 0.5 }),
+    el('panel', 'group', 'screen', { shown: false }),
+    el('later', 'group', 'panel', { style: 'prod-bar' }),
+    el('laterFill', 'image', 'later', { style: 'bar-fill bar-outer-fill', fill: 0 }),
+  ];
+  // The hidden bar has no size until its panel shows, and gets its fill while still hidden.
+  const frames = [
+    { changed: [{ name: 'laterFill', fill: 0.25 }] },
+    { changed: [{ name: 'panel', shown: true }] },
+  ];
+  const seen = await render(tree, frames, async (root, node) => {
+    // The blank page's root takes no width of its own.
+    root.style.width = '200px';
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    await frame();
+    await frame();
+    const paint = (name) => {
+      const { canvas } = node(name).barFill;
+      const row = canvas.getContext('2d').getImageData(0, canvas.height >> 1, canvas.width, 1).data;
+      let painted = 0;
+      for (let x = 0; x < canvas.width; x++) if (row[4 * x + 3] > 0) painted = x + 1;
+      return { share: painted / canvas.width, first: [...row.slice(0, 3)] };
+    };
+    return [paint('fill'), paint('laterFill')];
+  });
+  assert.ok(Math.abs(seen[0].share - 0.5) < 0.01, `painted ${seen[0].share}`);
+  assert.ok(Math.abs(seen[1].share - 0.25) < 0.01, `painted ${seen[1].share}`);
+  // The gradient starts from the stylesheet's rust colour.
+  const [red, green, blue] = seen[0].first;
+  assert.ok(red > green && green > blue, `first pixel ${seen[0].first}`);
 });

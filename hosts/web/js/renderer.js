@@ -9,6 +9,7 @@
 // a name works too. Applying a frame makes no garbage of its own beyond the parsed JSON and the
 // values it writes.
 
+import { BarFill } from './bar_fill.js';
 import { drawChart } from './chart.js';
 
 const TAGS = { button: 'button' };
@@ -29,6 +30,10 @@ export class Renderer {
     this.pendingInside = [];
     // Nodes that sit over a target: node -> { target, place, showing, focused }.
     this.followers = new Map();
+    // The canvas of every bar fill (node -> BarFill), sized as the browser lays it out.
+    this.barFills = new Map();
+    const view = root.ownerDocument.defaultView;
+    this.barSizes = new view.ResizeObserver((entries) => this.resizeBars(entries));
     // Bar fills not drawn yet (node -> fill), whether they waited a frame already, and whether
     // the frame being applied writes anything else. See holdFills().
     this.heldFills = new Map();
@@ -40,6 +45,8 @@ export class Renderer {
   build(treeJson) {
     const { elements } = JSON.parse(treeJson);
     this.root.replaceChildren();
+    this.barSizes.disconnect();
+    this.barFills.clear();
     this.nodes.clear();
     this.byId.clear();
     this.followers.clear();
@@ -49,6 +56,7 @@ export class Renderer {
       node.dataset.el = element.name;
       node.dataset.kind = element.kind;
       if (element.style) node.className = element.style;
+      if (node.classList.contains('bar-fill')) this.addBarFill(node);
       this.nodes.set(element.name, node);
       if (element.id !== undefined) this.setId(node, element.id);
       this.parentNode(element.parent).append(node);
@@ -102,9 +110,32 @@ export class Renderer {
   }
 
   drawFills() {
-    for (const [node, fill] of this.heldFills) node.style.transform = `scaleX(${fill})`;
+    for (const [node, fill] of this.heldFills) this.barFills.get(node)?.set(fill);
     this.heldFills.clear();
     this.fillsWaited = false;
+  }
+
+  addBarFill(node) {
+    const bar = new BarFill(node);
+    this.barFills.set(node, bar);
+    this.barFills.set(bar.canvas, bar);
+    this.barSizes.observe(bar.canvas, { box: 'device-pixel-content-box' });
+  }
+
+  // A canvas's pixels follow its laid-out size (a hidden bar has none until it shows).
+  resizeBars(entries) {
+    for (const entry of entries) {
+      const bar = this.barFills.get(entry.target);
+      const pixels = entry.devicePixelContentBoxSize?.[0];
+      const box = entry.contentBoxSize[0];
+      const scale = entry.target.ownerDocument.defaultView.devicePixelRatio;
+      bar?.resize(
+        box.inlineSize,
+        box.blockSize,
+        pixels ? pixels.inlineSize : Math.round(box.inlineSize * scale),
+        pixels ? pixels.blockSize : Math.round(box.blockSize * scale),
+      );
+    }
   }
 
   // Places every displayed follower over its target's border box, in CSS px inside the follower's
@@ -233,9 +264,8 @@ export class Renderer {
       if (node.classList.contains('line-chart')) drawChart(node);
     }
     if ('fill' in element) {
-      // A bar's fill is its scale, written directly: resolving a custom property that changes
-      // every frame would cost the browser a slower style pass (see bar-fill in style.css).
-      if (node.classList.contains('bar-fill')) this.heldFills.set(node, element.fill);
+      // A bar's fill is painted on its canvas (bar_fill.js), after holdFills() decides when.
+      if (this.barFills.has(node)) this.heldFills.set(node, element.fill);
       else {
         node.style.setProperty('--fill', String(element.fill));
         this.frameWrites = true;
