@@ -37,12 +37,8 @@ void BuildSettings(Scene& scene, SceneBuilder& builder) {
   }
 
   // In the top bar beside the statistics: the navigation bar has no room.
-  if (Element* top = scene.view.Find("topBar")) {
-    Button& open =
-        builder.Btn("settingsButton", top, "icon-btn icon icon-settings top-settings-btn", "");
-    open.SetAttribute("aria-label", "Settings");
-    scene.Bind(open, "Settings.SettingsCanvasShow");
-  }
+  TopBarPictureButton(scene, builder, "settingsButton", "icon-settings top-settings-btn",
+                      "Settings", "Settings.SettingsCanvasShow");
 }
 
 void AddSettingsCommands(CommandTable& table, Scene& scene) {

@@ -124,11 +124,8 @@ void BuildStats(Scene& scene, SceneBuilder& builder) {
 
   // In the top bar, beside the net worth whose history it opens: a phone's navigation bar has no
   // room for a seventh button without cutting the captions short.
-  if (Element* top = scene.view.Find("topBar")) {
-    Button& open = builder.Btn("statsButton", top, "icon-btn icon icon-stats top-stats-btn", "");
-    open.SetAttribute("aria-label", "Statistics");
-    scene.Bind(open, "Statistics.StatsCanvasShow");
-  }
+  TopBarPictureButton(scene, builder, "statsButton", "icon-stats top-stats-btn", "Statistics",
+                      "Statistics.StatsCanvasShow");
 }
 
 void AddStatsCommands(CommandTable& table, Scene& scene) {

@@ -44,4 +44,14 @@ void HoldToRepeat(Scene& scene, Button& button) {
   }
 }
 
+void TopBarPictureButton(Scene& scene, SceneBuilder& builder, const std::string& name,
+                         const std::string& style, const std::string& label,
+                         std::string_view command) {
+  if (Element* top = scene.view.Find("topBar")) {
+    Button& open = builder.Btn(name, top, "icon-btn icon " + style, "");
+    open.SetAttribute("aria-label", label);
+    scene.Bind(open, command);
+  }
+}
+
 }  // namespace ss

@@ -107,20 +107,27 @@ void AppendShortItemAmountText(std::string& out, double amount, std::string_view
   out += amountNeeded;
 }
 
-void AppendLongItemAmountText(std::string& out, std::string_view prefix, double amount,
-                              EndingTable endings) {
+namespace {
+
+// "<prefix><scaled amount> <ending>".
+void AppendPrefixedAmount(std::string& out, std::string_view prefix, double amount,
+                          const AmountStyle& style, EndingTable endings) {
   out += prefix;
-  const std::size_t index = AppendScaledAmount(out, amount, kLongStyle);
+  const std::size_t index = AppendScaledAmount(out, amount, style);
   out += ' ';
   out += endings[index];
 }
 
+}  // namespace
+
+void AppendLongItemAmountText(std::string& out, std::string_view prefix, double amount,
+                              EndingTable endings) {
+  AppendPrefixedAmount(out, prefix, amount, kLongStyle, endings);
+}
+
 void AppendMultiValueItemAmountText(std::string& out, std::string_view prefix, double amount,
                                     EndingTable endings) {
-  out += prefix;
-  const std::size_t index = AppendScaledAmount(out, amount, kMultiValueStyle);
-  out += ' ';
-  out += endings[index];
+  AppendPrefixedAmount(out, prefix, amount, kMultiValueStyle, endings);
 }
 
 void AppendPrestigeProcentItemAmountText(std::string& out, std::string_view prefix, double amount,
@@ -135,10 +142,7 @@ void AppendPrestigeItemAmountText(std::string& out, double amount, EndingTable e
 }
 
 void AppendUpgradeItemAmountText(std::string& out, double amount, EndingTable endings) {
-  out += "Price: $";
-  const std::size_t index = AppendScaledAmount(out, amount, kUpgradeStyle);
-  out += ' ';
-  out += endings[index];
+  AppendPrefixedAmount(out, "Price: $", amount, kUpgradeStyle, endings);
 }
 
 void AppendSellItemAmountText(std::string& out, double amount, EndingTable endings) {
