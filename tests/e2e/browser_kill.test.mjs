@@ -1,13 +1,13 @@
 // The browser killed by its process id in the middle of play: the next start finds the game of
 // the last autosave, never less and never a new game. Game time runs on Playwright's fake clock.
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
-import { startSite, tapScrapRun, textOf } from './harness.mjs';
+import { chromiumPath, startSite, tapScrapRun, textOf } from './harness.mjs';
 
 let site;
 let profile;
@@ -21,17 +21,6 @@ after(async () => {
   await site?.close();
   if (profile) await rm(profile, { recursive: true, force: true });
 });
-
-function chromiumPath() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-    } catch {
-      // Not on PATH under this name.
-    }
-  }
-  throw new Error('chromium is not on PATH (Debian package "chromium")');
-}
 
 // Chromium on the profile folder as a process of our own (so that its id is ours to kill),
 // driven over the DevTools protocol.

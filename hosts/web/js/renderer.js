@@ -118,14 +118,18 @@ export class Renderer {
   addBarFill(node) {
     const bar = new BarFill(node);
     this.barFills.set(node, bar);
-    this.barFills.set(bar.canvas, bar);
-    this.barSizes.observe(bar.canvas, { box: 'device-pixel-content-box' });
+    try {
+      this.barSizes.observe(bar.canvas, { box: 'device-pixel-content-box' });
+    } catch {
+      // A browser without that box (WebKit) reports CSS px; resizeBars() scales them.
+      this.barSizes.observe(bar.canvas);
+    }
   }
 
   // A canvas's pixels follow its laid-out size (a hidden bar has none until it shows).
   resizeBars(entries) {
     for (const entry of entries) {
-      const bar = this.barFills.get(entry.target);
+      const bar = this.barFills.get(entry.target.parentElement);
       const pixels = entry.devicePixelContentBoxSize?.[0];
       const box = entry.contentBoxSize[0];
       const scale = entry.target.ownerDocument.defaultView.devicePixelRatio;
