@@ -235,6 +235,7 @@ async function standStillWithOneFill(page) {
     const loop = () => {
       t = (t + 0.01) % 1;
       fill.set(t);
+      fill.fills.flush();
       raf(loop);
     };
     raf(loop);

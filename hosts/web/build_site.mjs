@@ -1,10 +1,11 @@
 // Builds the page as it is served (`./scrapsmith play`, the browser tests, `cmake --install`):
 // `node hosts/web/build_site.mjs --out DIR SOURCE_DIR`.
 //
-// esbuild bundles and minifies the scripts from js/main.js into js/main.js and js/shared.js, the
-// code they share with js/renderer.js, an entry of its own so that a test can load the renderer
-// alone; it bundles the stylesheets page.css imports into page.css, minified, and minifies the
-// service worker. The other files of the page (index.html, the manifest, the icons) are copied.
+// esbuild bundles and minifies each script entry whole: js/main.js (the page), js/paint_worker.js
+// (the drawing worker, which the page also loads as a module when it has no worker to hand a
+// canvas to) and js/renderer.js (the renderer alone, for tests; the page does not load it). It
+// bundles the stylesheets page.css imports into page.css, minified, and minifies the service
+// worker. The other files of the page (index.html, the manifest, the icons) are copied.
 // Every file the service worker keeps for offline play must be among them, or the build fails.
 // A file is written only when its bytes change (precompressed copies stay fresh), and page files
 // left in DIR by earlier builds are removed; the module (*.wasm) is the linker's.
@@ -13,7 +14,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { MIME_TYPES } from './serve.mjs';
 
-const SCRIPT_ENTRIES = ['js/main.js', 'js/renderer.js'];
+const SCRIPT_ENTRIES = ['js/main.js', 'js/paint_worker.js', 'js/renderer.js'];
 const STYLE_ENTRIES = ['page.css'];
 
 async function loadEsbuild() {
@@ -56,14 +57,13 @@ export async function buildSite(sourceDir) {
     write: false,
     logLevel: 'silent',
   };
+  // Each entry is bundled whole: the page fetches one script and the drawing worker another.
   const scripts = await esbuild.build({
     ...common,
     entryPoints: SCRIPT_ENTRIES,
-    splitting: true,
     format: 'esm',
     outdir: 'js',
     entryNames: '[name]',
-    chunkNames: 'shared',
   });
   // Pictures the stylesheets name stay files of their own, at the same paths.
   const styles = await esbuild.build({

@@ -23,12 +23,12 @@ const barScale = (page, name) => el(page, name).evaluate((node) => String(node.b
 
 // How much of a bar image's canvas is painted along its middle row, 0 to 1.
 const paintedShare = (page, name) =>
-  el(page, name).evaluate((node) => {
-    const { canvas } = node.barFill;
-    const row = canvas.getContext('2d').getImageData(0, canvas.height >> 1, canvas.width, 1).data;
+  el(page, name).evaluate(async (node) => {
+    const row = await node.barFill.paintedRow();
+    const width = row.length / 4;
     let painted = 0;
-    for (let x = 0; x < canvas.width; x++) if (row[4 * x + 3] > 0) painted = x + 1;
-    return painted / canvas.width;
+    for (let x = 0; x < width; x++) if (row[4 * x + 3] > 0) painted = x + 1;
+    return width > 0 ? painted / width : 0;
   });
 
 // Waits until `check` holds for the custom property (or, for '--scale', a bar's drawn fill), and

@@ -290,38 +290,54 @@ test('a frame that changes only bar fills draws them with the next frame, or at 
   }
 });
 
-test('a bar fill is painted on its canvas across its share of the width, once laid out', async () => {
-  const tree = [
-    screen,
-    el('bar', 'group', 'screen', { style: 'prod-bar' }),
-    el('fill', 'image', 'bar', { style: 'bar-fill bar-outer-fill', fill: 0.5 }),
-    el('panel', 'group', 'screen', { shown: false }),
-    el('later', 'group', 'panel', { style: 'prod-bar' }),
-    el('laterFill', 'image', 'later', { style: 'bar-fill bar-outer-fill', fill: 0 }),
-  ];
-  // The hidden bar has no size until its panel shows, and gets its fill while still hidden.
-  const frames = [
-    { changed: [{ name: 'laterFill', fill: 0.25 }] },
-    { changed: [{ name: 'panel', shown: true }] },
-  ];
-  const seen = await render(tree, frames, async (root, node) => {
-    // The blank page's root takes no width of its own.
-    root.style.width = '200px';
-    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
-    await frame();
-    await frame();
-    const paint = (name) => {
-      const { canvas } = node(name).barFill;
-      const row = canvas.getContext('2d').getImageData(0, canvas.height >> 1, canvas.width, 1).data;
-      let painted = 0;
-      for (let x = 0; x < canvas.width; x++) if (row[4 * x + 3] > 0) painted = x + 1;
-      return { share: painted / canvas.width, first: [...row.slice(0, 3)] };
-    };
-    return [paint('fill'), paint('laterFill')];
+// Bars are drawn by a worker, or in the page by a browser that cannot hand a canvas to one.
+for (const where of ['worker', 'page']) {
+  test(`a bar fill is painted across its share of the width once laid out (${where})`, async () => {
+    const hidden = where === 'page';
+    await page.evaluate((hide) => {
+      const proto = HTMLCanvasElement.prototype;
+      if (hide) {
+        globalThis.savedTransfer = proto.transferControlToOffscreen;
+        delete proto.transferControlToOffscreen;
+      }
+    }, hidden);
+    const tree = [
+      screen,
+      el('bar', 'group', 'screen', { style: 'prod-bar' }),
+      el('fill', 'image', 'bar', { style: 'bar-fill bar-outer-fill', fill: 0.5 }),
+      el('panel', 'group', 'screen', { shown: false }),
+      el('later', 'group', 'panel', { style: 'prod-bar' }),
+      el('laterFill', 'image', 'later', { style: 'bar-fill bar-outer-fill', fill: 0 }),
+    ];
+    // The hidden bar has no size until its panel shows, and gets its fill while still hidden.
+    const frames = [
+      { changed: [{ name: 'laterFill', fill: 0.25 }] },
+      { changed: [{ name: 'panel', shown: true }] },
+    ];
+    const seen = await render(tree, frames, async (root, node) => {
+      // The blank page's root takes no width of its own.
+      root.style.width = '200px';
+      const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+      await frame();
+      await frame();
+      const paint = async (name) => {
+        const row = await node(name).barFill.paintedRow();
+        const width = row.length / 4;
+        let painted = 0;
+        for (let x = 0; x < width; x++) if (row[4 * x + 3] > 0) painted = x + 1;
+        return { share: width > 0 ? painted / width : 0, first: [...row.slice(0, 3)] };
+      };
+      return [await paint('fill'), await paint('laterFill')];
+    });
+    assert.ok(Math.abs(seen[0].share - 0.5) < 0.01, `painted ${seen[0].share}`);
+    assert.ok(Math.abs(seen[1].share - 0.25) < 0.01, `painted ${seen[1].share}`);
+    // The gradient starts from the stylesheet's rust colour.
+    const [red, green, blue] = seen[0].first;
+    assert.ok(red > green && green > blue, `first pixel ${seen[0].first}`);
+    if (hidden) {
+      await page.evaluate(() => {
+        HTMLCanvasElement.prototype.transferControlToOffscreen = globalThis.savedTransfer;
+      });
+    }
   });
-  assert.ok(Math.abs(seen[0].share - 0.5) < 0.01, `painted ${seen[0].share}`);
-  assert.ok(Math.abs(seen[1].share - 0.25) < 0.01, `painted ${seen[1].share}`);
-  // The gradient starts from the stylesheet's rust colour.
-  const [red, green, blue] = seen[0].first;
-  assert.ok(red > green && green > blue, `first pixel ${seen[0].first}`);
-});
+}

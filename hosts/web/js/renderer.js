@@ -9,7 +9,7 @@
 // a name works too. Applying a frame makes no garbage of its own beyond the parsed JSON and the
 // values it writes.
 
-import { BarFill } from './bar_fill.js';
+import { BarFills } from './bar_fill.js';
 import { drawChart } from './chart.js';
 
 const TAGS = { button: 'button' };
@@ -30,9 +30,11 @@ export class Renderer {
     this.pendingInside = [];
     // Nodes that sit over a target: node -> { target, place, showing, focused }.
     this.followers = new Map();
-    // The canvas of every bar fill (node -> BarFill), sized as the browser lays it out.
-    this.barFills = new Map();
+    // The canvas of every bar fill (node -> its BarFill), sized as the browser lays it out and
+    // drawn off the main thread.
     const view = root.ownerDocument.defaultView;
+    this.barFills = new BarFills(view);
+    this.bars = new Map();
     this.barSizes = new view.ResizeObserver((entries) => this.resizeBars(entries));
     // Bar fills not drawn yet (node -> fill), whether they waited a frame already, and whether
     // the frame being applied writes anything else. See holdFills().
@@ -47,6 +49,7 @@ export class Renderer {
     this.root.replaceChildren();
     this.barSizes.disconnect();
     this.barFills.clear();
+    this.bars.clear();
     this.nodes.clear();
     this.byId.clear();
     this.followers.clear();
@@ -110,14 +113,15 @@ export class Renderer {
   }
 
   drawFills() {
-    for (const [node, fill] of this.heldFills) this.barFills.get(node)?.set(fill);
+    for (const [node, fill] of this.heldFills) this.bars.get(node)?.set(fill);
     this.heldFills.clear();
     this.fillsWaited = false;
+    this.barFills.flush();
   }
 
   addBarFill(node) {
-    const bar = new BarFill(node);
-    this.barFills.set(node, bar);
+    const bar = this.barFills.add(node);
+    this.bars.set(node, bar);
     try {
       this.barSizes.observe(bar.canvas, { box: 'device-pixel-content-box' });
     } catch {
@@ -129,17 +133,20 @@ export class Renderer {
   // A canvas's pixels follow its laid-out size (a hidden bar has none until it shows).
   resizeBars(entries) {
     for (const entry of entries) {
-      const bar = this.barFills.get(entry.target.parentElement);
+      const bar = this.bars.get(entry.target.parentElement);
+      if (!bar) continue;
       const pixels = entry.devicePixelContentBoxSize?.[0];
       const box = entry.contentBoxSize[0];
       const scale = entry.target.ownerDocument.defaultView.devicePixelRatio;
-      bar?.resize(
+      this.barFills.resize(
+        bar,
         box.inlineSize,
         box.blockSize,
         pixels ? pixels.inlineSize : Math.round(box.inlineSize * scale),
         pixels ? pixels.blockSize : Math.round(box.blockSize * scale),
       );
     }
+    this.barFills.flush();
   }
 
   // Places every displayed follower over its target's border box, in CSS px inside the follower's
@@ -269,7 +276,7 @@ export class Renderer {
     }
     if ('fill' in element) {
       // A bar's fill is painted on its canvas (bar_fill.js), after holdFills() decides when.
-      if (this.barFills.has(node)) this.heldFills.set(node, element.fill);
+      if (this.bars.has(node)) this.heldFills.set(node, element.fill);
       else {
         node.style.setProperty('--fill', String(element.fill));
         this.frameWrites = true;
