@@ -2,7 +2,7 @@
 // floating text wraps.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { countdown, el, tapScrapRun, useSite } from './harness.mjs';
+import { countdown, el, floatingTexts, tapScrapRun, useSite, waitForFloat } from './harness.mjs';
 
 const web = useSite();
 
@@ -11,11 +11,9 @@ describe('floating texts', () => {
     await web.withGame(async (page) => {
       await countdown(page);
       await tapScrapRun(page, 40);
-      const shown = await page.evaluate(() =>
-        [...document.querySelectorAll('.floating.float-tap:not(.floating-retired)')].map(
-          (node) => node.getBoundingClientRect().left,
-        ),
-      );
+      const shown = (await floatingTexts(page))
+        .filter((f) => f.classes.includes('float-tap') && !f.retired)
+        .map((f) => f.box.left);
       assert.ok(shown.length >= 1 && shown.length <= 9, `${shown.length} tap texts in full view`);
       const spread = Math.max(...shown) - Math.min(...shown);
       assert.ok(shown.length < 3 || spread > 40, `taps spread sideways (${spread} px)`);
@@ -27,24 +25,26 @@ describe('floating texts', () => {
       await countdown(page);
       await tapScrapRun(page, 61);
       for (const row of ['electricalWiresIconButton', 'switchesIconButton']) {
-        const gain = el(page, row).locator('> .floating.float-gain').first();
-        await gain.waitFor();
+        await page.waitForFunction(
+          (r) => [...document.getElementById('game').floatingTexts.values()].some((f) => f.parent.dataset.el === r),
+          row,
+        );
         const rowBox = await el(page, row).boundingBox();
-        const box = await gain.boundingBox();
-        assert.ok(box.y >= rowBox.y - 2 && box.y + box.height <= rowBox.y + rowBox.height + 2, `${row}: the gain starts inside its row`);
+        const { box } = (await floatingTexts(page)).find((f) => f.place === row);
+        assert.ok(box.top >= rowBox.y - 2 && box.top + box.height <= rowBox.y + rowBox.height + 2, `${row}: the gain starts inside its row`);
       }
       await el(page, 'upgradesButton').click();
       await el(page, 'chipsUpgradeBuyButton').click();
-      const message = page.locator('.floating.float-message').first();
-      await message.waitFor();
-      const shape = await message.evaluate((node) => {
-        const label = node.querySelector('[data-kind="label"]');
-        const lineHeight = parseFloat(getComputedStyle(label).lineHeight) || 24;
-        const box = node.getBoundingClientRect();
-        return { height: label.getBoundingClientRect().height, lineHeight, left: box.left, right: box.right };
+      await waitForFloat(page, 'float-message');
+      const message = (await floatingTexts(page)).find((f) => f.classes.includes('float-message'));
+      const fontSize = await page.evaluate(() => {
+        const label = document.querySelector('[data-el="noCashText"] [data-kind="label"]');
+        return parseFloat(getComputedStyle(label).fontSize);
       });
-      assert.ok(shape.height <= shape.lineHeight * 1.5, `one line (${shape.height} px)`);
-      assert.ok(shape.left >= 0 && shape.right <= (await page.viewportSize()).width, 'on the screen');
+      // One line: the box is no taller than a line of its text and its padding.
+      assert.ok(message.box.height <= fontSize * 2.5, `one line (${message.box.height} px)`);
+      const { left, width } = message.box;
+      assert.ok(left >= 0 && left + width <= (await page.viewportSize()).width, 'on the screen');
     });
   });
 });

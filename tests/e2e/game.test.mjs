@@ -1,7 +1,16 @@
 // The real game module in Chromium: loading, the Scrap Run control, stocks and floating texts.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { countdown, el, finishScrapRun, tapScrapRun, textOf, useSite } from './harness.mjs';
+import {
+  countdown,
+  el,
+  finishScrapRun,
+  floatingTexts,
+  tapScrapRun,
+  textOf,
+  useSite,
+  waitForFloat,
+} from './harness.mjs';
 
 const web = useSite();
 
@@ -37,8 +46,8 @@ describe('the game page', () => {
       const wires = await finishScrapRun(page);
       assert.ok(wires >= 5 && wires <= 8, `a first run yields 5 to 8 wires, got ${wires}`);
       // The gain beside the wires stock names the same amount; the next countdown has begun.
-      const gain = page.locator('[data-el="electricalWiresIconButton"] > .floating.float-gain');
-      assert.equal(await gain.first().innerText(), `+${wires}`);
+      const gain = (await floatingTexts(page)).find((f) => f.place === 'electricalWiresIconButton');
+      assert.equal(gain?.text, `+${wires}`);
       assert.ok((await countdown(page)) > 40, 'the next countdown started');
     });
   });
@@ -47,12 +56,15 @@ describe('the game page', () => {
     await web.withGame(async (page) => {
       await countdown(page);
       await tapScrapRun(page, 1);
-      const copy = page.locator('.floating.float-tap').first();
-      await copy.waitFor({ state: 'visible' });
-      assert.equal(await copy.innerText(), '-1');
-      const name = await copy.getAttribute('data-el');
-      assert.match(name, /^tapText#\d+$/);
-      await el(page, name).waitFor({ state: 'detached', timeout: 5000 });
+      await waitForFloat(page, 'float-tap');
+      const [copy] = await floatingTexts(page);
+      assert.equal(copy.text, '-1');
+      assert.match(copy.name, /^tapText#\d+$/);
+      await page.waitForFunction(
+        (name) => !document.getElementById('game').floatingTexts.has(name),
+        copy.name,
+        { timeout: 5000 },
+      );
     });
   });
 

@@ -165,6 +165,33 @@ async function withGame(browser, siteUrl, options, body) {
 // The element's node(s) in the page.
 export const el = (page, name) => page.locator(`[data-el="${name}"]`);
 
+// The floating texts alive on the page, as the renderer keeps them (it draws them on canvas
+// layers): copy name, template classes, text, the name of the element it rose from (place), its
+// box in viewport CSS px when it appeared, and whether newer ones crowded it out.
+export function floatingTexts(page) {
+  return page.evaluate(() =>
+    [...document.getElementById('game').floatingTexts].map(([name, f]) => ({
+      name,
+      classes: f.classes.split(' '),
+      text: f.text,
+      place: f.parent.dataset.el,
+      box: f.box,
+      retired: f.retired,
+    })),
+  );
+}
+
+// Waits until a floating text of the class `kind` (and holding `text`, when given) is alive.
+export async function waitForFloat(page, kind, text) {
+  await page.waitForFunction(
+    ([k, t]) =>
+      [...document.getElementById('game').floatingTexts.values()].some(
+        (f) => f.classes.split(' ').includes(k) && (t === undefined || f.text.includes(t)),
+      ),
+    [kind, text],
+  );
+}
+
 // The text of the element's node, as the player sees it.
 export function textOf(page, name) {
   return el(page, name).first().innerText();

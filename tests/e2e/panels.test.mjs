@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { el, REPO, useSite } from './harness.mjs';
+import { el, floatingTexts, REPO, useSite } from './harness.mjs';
 
 const web = useSite();
 const SHOTS = path.resolve(
@@ -154,7 +154,7 @@ for (const viewport of VIEWPORTS) {
           }
           await page.mouse.click(spot.x, spot.y);
           await frames(page);
-          assert.equal(await page.locator('.floating.float-tap').count(), 0, 'the Scrap Run was not tapped');
+          assert.equal((await floatingTexts(page)).length, 0, 'the Scrap Run was not tapped');
           const layers = await page.evaluate(() =>
             [...document.querySelectorAll('[data-layer]')].map((node) => node.dataset.el),
           );

@@ -59,7 +59,7 @@ after(async () => {
 // A picture of the page once the floating texts of the last taps have gone.
 async function shot(page, file) {
   if (!shotDir) return;
-  await page.waitForFunction(() => document.querySelectorAll('.floating').length === 0);
+  await page.waitForFunction(() => document.getElementById('game').floatingTexts.size === 0);
   await page.screenshot({ path: path.join(shotDir, file) });
 }
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { el, finishScrapRun, textOf, useSite } from './harness.mjs';
+import { el, finishScrapRun, textOf, useSite, waitForFloat } from './harness.mjs';
 
 const web = useSite();
 
@@ -63,7 +63,7 @@ describe('production', () => {
         () => document.querySelector('[data-el="millberryCopperText"]').textContent === '8',
       );
       assert.equal(await textOf(page, 'processWiresText'), `${wires - 3} / 1`);
-      await page.waitForSelector('.floating.float-gain');
+      await waitForFloat(page, 'float-gain');
       await shot(page, 'phone-processing.png');
 
       const toggle = 'autoProcessWiresButton';

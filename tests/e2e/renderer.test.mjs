@@ -159,11 +159,11 @@ test('patches only what a frame names, and an empty frame changes nothing', asyn
   });
 });
 
-test('floating copies are clones of their template placed in the parent, then removed', async () => {
+test('copies are clones of their template placed in the parent, then removed', async () => {
   const tree = [
     screen,
     el('row', 'group', 'screen', { style: 'stock-row' }),
-    el('valueText', 'template', null, { style: 'float float-gain', active: false }),
+    el('valueText', 'template', null, { style: 'note', active: false }),
     el('valueTextLabel', 'label', 'valueText', { style: 'float-label', text: '' }),
   ];
   const copy = { name: 'valueText#7', template: 'valueText', parent: 'row', text: '+7' };
@@ -186,7 +186,7 @@ test('floating copies are clones of their template placed in the parent, then re
   });
   assert.deepEqual(whileAlive, {
     parent: 'row',
-    classes: 'float float-gain floating',
+    classes: 'note floating',
     kind: 'group',
     active: undefined,
     place: ['12.5px', '40px', '1.5s'],
@@ -200,6 +200,37 @@ test('floating copies are clones of their template placed in the parent, then re
     root.querySelectorAll('.floating').length,
   ]);
   assert.deepEqual(gone, [null, null, 0]);
+});
+
+test('floating texts are drawn on a layer over their place; crowded-out ones retire, and all go when destroyed', async () => {
+  const tree = [
+    { ...screen, id: 1 },
+    el('row', 'group', 'screen', { id: 2, style: 'stock-row' }),
+    el('tapText', 'template', null, { id: 5, style: 'float float-tap', active: false, attrs: { crowd: '2' } }),
+    el('tapTextLabel', 'label', 'tapText', { id: 6, text: '' }),
+  ];
+  const tap = (n) => ({ id: 10 * n, name: `tapText#${n}`, template: 5, parent: 2, x: 20 * n, y: 4, life: 1, text: `-${n}` });
+  const made = { created: [tap(1), tap(2), tap(3)] };
+  const probe = (root) => ({
+    layers: root.querySelectorAll('.float-layer').length,
+    elements: root.querySelectorAll('[data-el^="tapText#"]').length,
+    texts: [...root.floatingTexts].map(([name, f]) => [name, f.text, f.parent.dataset.el, f.retired]),
+    placed: [...root.floatingTexts.values()].every((f) => f.box.width > 0 && f.box.height > 0),
+  });
+  const alive = await render(tree, [made], probe);
+  assert.deepEqual(alive, {
+    layers: 1,
+    elements: 0,
+    texts: [
+      ['tapText#1', '-1', 'row', true],
+      ['tapText#2', '-2', 'row', false],
+      ['tapText#3', '-3', 'row', false],
+    ],
+    placed: true,
+  });
+  // By number or by name.
+  const gone = await render(tree, [made, { destroyed: [10, 'tapText#2'] }], probe);
+  assert.deepEqual(gone.texts, [['tapText#3', '-3', 'row', false]]);
 });
 
 test('a scroll bar scrolls its list, also in the frame that shows the panel', async () => {
@@ -239,7 +270,7 @@ test('change lists may name elements by number, copies and their descendants too
     el('row', 'group', 'screen', { id: 2, style: 'stock-row' }),
     el('bar', 'group', 'screen', { id: 3, style: 'bar' }),
     el('fill', 'image', 'bar', { id: 4, style: 'bar-fill', fill: 0 }),
-    el('valueText', 'template', null, { id: 5, style: 'float float-gain', active: false }),
+    el('valueText', 'template', null, { id: 5, style: 'note', active: false }),
     el('valueTextLabel', 'label', 'valueText', { id: 6, style: 'float-label', text: '' }),
   ];
   const made = {

@@ -34,7 +34,7 @@ try {
     await page.screenshot({ path: path.join(outDir, `${label}-start.png`) });
     // Sixty taps end the countdown; the gains float up from the stock labels.
     await tapScrapRun(page, 60);
-    await page.waitForSelector('.floating.float-gain');
+    await waitForFloat(page, 'float-gain');
     await page.screenshot({ path: path.join(outDir, `${label}-run.png`) });
     if (errors.length) console.error(`${label}: console errors:\n  ${errors.join('\n  ')}`);
     await context.close();

@@ -2,7 +2,7 @@
 // purchase paid from cash earned by selling wires, and a refusal floating from the row's button.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { assertTouchTargets, el, finishScrapRun, textOf, useSite } from './harness.mjs';
+import { assertTouchTargets, el, finishScrapRun, textOf, useSite, waitForFloat } from './harness.mjs';
 
 const web = useSite();
 
@@ -61,10 +61,7 @@ describe('the upgrades panel', () => {
 
       // No cash left: the refusal floats up from the row's button and nothing changes.
       await el(page, `${row}BuyButton`).click();
-      await page.waitForFunction(() =>
-        [...document.querySelectorAll('.floating')].some((n) =>
-          n.textContent.includes('Not Enough Cash!')),
-      );
+      await waitForFloat(page, 'float-message', 'Not Enough Cash!');
       assert.equal(await shown(page, `${row}LevelText`), '1 / 30');
 
       // Every buy button and the close control are comfortable touch targets.

@@ -1,22 +1,13 @@
-// The bar fills of a page: a canvas inside each bar's image node, drawn by paint_worker.js.
+// The bar fills of a page: a canvas inside each bar's image node, drawn by paint_worker.js
+// through a PaintChannel.
 //
 // Bars move in most frames of an automated game. A new scale (or any other style) on an element
 // costs the browser a style pass and a new layer tree in every such frame, and even new pixels on a
 // canvas cost the page's main thread a paint pass. So the canvases are handed to a worker, which
-// draws them off the main thread; a browser that cannot do that runs the same drawing code in the
-// page. The look stays the stylesheet's: the node's --bar-stops (colour and place pairs of a
-// left-to-right gradient), --bar-stripes (the colour of 6 px diagonal stripes, or none) and
-// border radius, squeezed to the fill amount as a scaleX(fill) of the whole image would draw it.
-
-const WORKER_URL = new URL('./paint_worker.js', import.meta.url);
-
-function canPaintInWorker(view) {
-  return (
-    typeof view.OffscreenCanvas === 'function' &&
-    'transferControlToOffscreen' in view.HTMLCanvasElement.prototype &&
-    typeof view.Worker === 'function'
-  );
-}
+// draws them off the main thread. The look stays the stylesheet's: the node's --bar-stops (colour
+// and place pairs of a left-to-right gradient), --bar-stripes (the colour of 6 px diagonal
+// stripes, or none) and border radius, squeezed to the fill amount as a scaleX(fill) of the whole
+// image would draw it.
 
 // One bar as the page sees it; `node.barFill` for whoever inspects the page (tests, the browser's
 // tools).
@@ -54,36 +45,17 @@ class BarFill {
 }
 
 export class BarFills {
-  constructor(view) {
-    this.view = view;
+  constructor(channel) {
+    this.channel = channel;
     this.nextId = 1;
     // Fills waiting for flush(): pairs of id and amount.
     this.pending = [];
-    // Answers to read(): token -> resolve.
-    this.reads = new Map();
-    this.nextToken = 1;
-    this.transfer = canPaintInWorker(view);
-    if (this.transfer) {
-      const worker = new view.Worker(WORKER_URL, { type: 'module' });
-      worker.onmessage = (event) => this.answer(event.data);
-      this.post = (message, transfer) => worker.postMessage(message, transfer ?? []);
-    } else {
-      // Messages wait until the drawing code is loaded into the page.
-      const waiting = [];
-      this.post = (message) => waiting.push(message);
-      import(WORKER_URL.href).then(({ createPainter }) => {
-        const handle = createPainter((answer) => this.answer(answer));
-        this.post = handle;
-        for (const message of waiting) handle(message);
-      });
-    }
   }
 
   // Makes the canvas of a bar image node.
   add(node) {
     const bar = new BarFill(this, this.nextId++, node);
-    const canvas = this.transfer ? bar.canvas.transferControlToOffscreen() : bar.canvas;
-    this.post({ add: bar.id, canvas }, this.transfer ? [canvas] : undefined);
+    this.channel.addCanvas({ add: bar.id }, bar.canvas);
     return bar;
   }
 
@@ -94,7 +66,7 @@ export class BarFills {
     bar.pixelWidth = width > 0 && height > 0 ? pixelWidth : 0;
     bar.drawn = Math.round(Math.min(1, Math.max(0, bar.fill)) * bar.pixelWidth);
     const look = readLook(bar.node);
-    this.post({ size: bar.id, width, height, pixelWidth, pixelHeight, look });
+    this.channel.post({ size: bar.id, width, height, pixelWidth, pixelHeight, look });
     this.queue(bar);
   }
 
@@ -105,28 +77,19 @@ export class BarFills {
   // Sends the fills queued since the last flush, in one message.
   flush() {
     if (this.pending.length === 0) return;
-    this.post({ fills: this.pending });
+    this.channel.post({ fills: this.pending });
     this.pending = [];
   }
 
-  read(id) {
+  async read(id) {
     this.flush();
-    const token = this.nextToken++;
-    return new Promise((resolve) => {
-      this.reads.set(token, resolve);
-      this.post({ read: id, token });
-    });
-  }
-
-  answer({ token, row }) {
-    this.reads.get(token)?.(row);
-    this.reads.delete(token);
+    return (await this.channel.request({ read: id })).row;
   }
 
   // Forgets every bar (the page is built again).
   clear() {
     this.pending = [];
-    this.post({ clear: true });
+    this.channel.post({ clear: true });
   }
 }
 

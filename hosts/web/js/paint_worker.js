@@ -1,8 +1,10 @@
-// Draws the bar fills on canvases the page hands over, in a worker of their own.
+// Draws the bar fills and the floating texts on canvases the page hands over, in a worker of their
+// own.
 //
 // A canvas drawn from a worker reaches the screen without the page's main thread: no paint
 // invalidation, no paint and no new layer tree there, which a fill drawn by the page costs in every
-// frame a bar moves. The page (bar_fill.js) sends messages, in order:
+// frame a bar moves, and a floating text made of page elements in every frame it rises. The page
+// (paint_channel.js) sends messages, in order. For the bars (bar_fill.js):
 //   { add: id, canvas }                  a bar's canvas (transferred), or the canvas element itself
 //                                        when this module runs in the page (no worker available)
 //   { size: id, width, height, pixelWidth, pixelHeight, look }
@@ -11,16 +13,37 @@
 //   { fills: [id, fill, id, fill, ...] } new fill amounts, 0 to 1
 //   { read: id, token }                  answered with { token, row }: the canvas's middle row of
 //                                        RGBA pixels, for whoever inspects the page (tests)
-//   { clear: true }                      forget every canvas
+//   { clear: true }                      forget every canvas (and floating text)
+// For the floating texts, the messages of floating_texts.js (float_paint.js draws them).
 // The same module runs in the page when the browser cannot hand a canvas to a worker:
 // createPainter(reply) returns the message handler.
 
+import { FloatPainter } from './float_paint.js';
+import { newCanvas } from './offscreen.js';
+
 const STRIPE = 6;
 
-export function createPainter(reply) {
+// `scope` gives the animation frames: the worker's own, or the page's window.
+export function createPainter(reply, scope = self) {
   const bars = new Map();
+  const frame = scope.requestAnimationFrame
+    ? (callback) => scope.requestAnimationFrame(callback)
+    : (callback) => setTimeout(() => callback(performance.now()), 16);
+  const floats = new FloatPainter(frame);
   return (message) => {
-    if (message.add !== undefined) {
+    if (message.float !== undefined) {
+      floats.add(message, performance.now());
+    } else if (message.unfloat !== undefined) {
+      floats.remove(message.unfloat);
+    } else if (message.retire !== undefined) {
+      floats.retire(message.retire, performance.now());
+    } else if (message.floatLook !== undefined) {
+      floats.addLook(message);
+    } else if (message.layer !== undefined) {
+      floats.addLayer(message.layer, message.canvas);
+    } else if (message.layerSize !== undefined) {
+      floats.resizeLayer(message);
+    } else if (message.add !== undefined) {
       const canvas = message.canvas;
       bars.set(message.add, { canvas, context: canvas.getContext('2d'), full: null, fill: 0, drawn: 0 });
     } else if (message.size !== undefined) {
@@ -44,6 +67,7 @@ export function createPainter(reply) {
       reply({ token: message.token, row });
     } else if (message.clear) {
       bars.clear();
+      floats.clear();
     }
   };
 }
@@ -106,13 +130,6 @@ function paintLook(look, width, height, pixelWidth, pixelHeight) {
     g.fill();
   }
   return full;
-}
-
-// A canvas off the page: a worker has no document, and a page old enough to draw here may lack
-// OffscreenCanvas.
-function newCanvas(width, height) {
-  if (typeof OffscreenCanvas !== 'undefined') return new OffscreenCanvas(width, height);
-  return Object.assign(document.createElement('canvas'), { width, height });
 }
 
 // In a worker, answer the page's messages.

@@ -10,6 +10,8 @@
 // values it writes.
 
 import { BarFills } from './bar_fill.js';
+import { FloatingTexts } from './floating_texts.js';
+import { PaintChannel } from './paint_channel.js';
 import { drawChart } from './chart.js';
 
 const TAGS = { button: 'button' };
@@ -26,16 +28,18 @@ export class Renderer {
     this.pendingScrolls = [];
     // Labels whose text changed and must keep to one line ("fit-line").
     this.pendingFits = new Set();
-    // Copies made this frame and the area each must stay inside: pairs of node and area.
-    this.pendingInside = [];
     // Nodes that sit over a target: node -> { target, place, showing, focused }.
     this.followers = new Map();
     // The canvas of every bar fill (node -> its BarFill), sized as the browser lays it out and
     // drawn off the main thread.
     const view = root.ownerDocument.defaultView;
-    this.barFills = new BarFills(view);
+    this.paint = new PaintChannel(view);
+    this.barFills = new BarFills(this.paint);
     this.bars = new Map();
-    this.barSizes = new view.ResizeObserver((entries) => this.resizeBars(entries));
+    this.barSizes = new view.ResizeObserver((entries) => this.resizeCanvases(entries));
+    // The floating texts, drawn on layers over their panels; copy numbers -> names.
+    this.floats = new FloatingTexts(root, this.paint, this.barSizes);
+    this.floatNames = new Map();
     // Bar fills not drawn yet (node -> fill), whether they waited a frame already, and whether
     // the frame being applied writes anything else. See holdFills().
     this.heldFills = new Map();
@@ -50,6 +54,8 @@ export class Renderer {
     this.barSizes.disconnect();
     this.barFills.clear();
     this.bars.clear();
+    this.floats.clear();
+    this.floatNames.clear();
     this.nodes.clear();
     this.byId.clear();
     this.followers.clear();
@@ -95,7 +101,6 @@ export class Renderer {
       }
     }
     if (destroyed) for (let i = 0; i < destroyed.length; i++) this.destroy(destroyed[i]);
-    if (this.pendingInside.length) this.keepCopiesInside();
     this.holdFills();
     this.flushScrolls();
     if (this.pendingFits.size) this.fitLines();
@@ -131,20 +136,20 @@ export class Renderer {
   }
 
   // A canvas's pixels follow its laid-out size (a hidden bar has none until it shows).
-  resizeBars(entries) {
+  resizeCanvases(entries) {
     for (const entry of entries) {
-      const bar = this.bars.get(entry.target.parentElement);
-      if (!bar) continue;
       const pixels = entry.devicePixelContentBoxSize?.[0];
       const box = entry.contentBoxSize[0];
       const scale = entry.target.ownerDocument.defaultView.devicePixelRatio;
-      this.barFills.resize(
-        bar,
+      const size = [
         box.inlineSize,
         box.blockSize,
         pixels ? pixels.inlineSize : Math.round(box.inlineSize * scale),
         pixels ? pixels.blockSize : Math.round(box.blockSize * scale),
-      );
+      ];
+      if (this.floats.resize(entry.target, ...size)) continue;
+      const bar = this.bars.get(entry.target.parentElement);
+      if (bar) this.barFills.resize(bar, ...size);
     }
     this.barFills.flush();
   }
@@ -314,36 +319,17 @@ export class Renderer {
     pending.length = 0;
   }
 
-  // Moves each copy made this frame sideways so that the area it shows in (its list, panel or the
-  // game) does not cut it off. All boxes are read before any copy moves, so the browser lays the
-  // page out once for all of them rather than once per copy.
-  keepCopiesInside() {
-    const pending = this.pendingInside;
-    const margin = 4;
-    for (let i = 0; i < pending.length; i += 2) {
-      const box = pending[i].getBoundingClientRect();
-      const room = pending[i + 1].getBoundingClientRect();
-      let shift = 0;
-      // An area too small to hold the text (or not laid out) cannot help.
-      if (room.width >= box.width + 2 * margin) {
-        if (box.right > room.right - margin) shift = room.right - margin - box.right;
-        if (box.left + shift < room.left + margin) shift = room.left + margin - box.left;
-      }
-      pending[i + 1] = shift;
-    }
-    // A margin, so the place the core gave stays as it is.
-    for (let i = 0; i < pending.length; i += 2) {
-      if (pending[i + 1]) pending[i].style.marginLeft = `${pending[i + 1]}px`;
-    }
-    pending.length = 0;
-  }
-
   createCopy(copy) {
     const template = this.find(copy.template);
     if (!template) return;
     this.frameWrites = true;
     // A copy made during start-up is already in the tree the page was built from.
     this.destroy(copy.name);
+    if (FloatingTexts.isFloat(template)) {
+      this.floats.add(copy, template, this.parentNode(copy.parent));
+      this.floatNames.set(copy.id, copy.name);
+      return;
+    }
     const node = template.cloneNode(true);
     // The core names a copy's descendants "<copy>/<child>" down the tree.
     const rename = (clone, name) => {
@@ -371,13 +357,16 @@ export class Renderer {
     if ('text' in copy) {
       setRichText(node.querySelector('[data-kind="label"]') ?? node, copy.text);
     }
-    const parent = this.parentNode(copy.parent);
-    parent.append(node);
-    this.pendingInside.push(node, parent.closest('[data-kind="scrollview"], .panel') ?? this.root);
-    retireCrowd(parent, template, node.dataset.copyOf);
+    this.parentNode(copy.parent).append(node);
   }
 
   destroy(key) {
+    const floatName = typeof key === 'number' ? this.floatNames.get(key) : key;
+    if (this.floats.has(floatName)) {
+      this.frameWrites = true;
+      this.floatNames.delete(this.floats.remove(floatName).copyId);
+      return;
+    }
     const node = this.find(key);
     if (!node) return;
     this.frameWrites = true;
@@ -406,16 +395,6 @@ function setAttributes(node, attrs) {
   for (const [key, value] of Object.entries(attrs)) node.setAttribute(domName(key), value);
   if (names.length) node.dataset.attrs = names.join(' ');
   else delete node.dataset.attrs;
-}
-
-// A template with the core's attribute "crowd" = N shows at most N of its copies in one place: the
-// oldest beyond that fade out at once (the core still removes them at the end of their life).
-function retireCrowd(parent, template, copyOf) {
-  const limit = Number(template.dataset.crowd);
-  if (!(limit > 0)) return;
-  const key = CSS.escape(copyOf);
-  const live = parent.querySelectorAll(`:scope > [data-copy-of="${key}"]:not(.floating-retired)`);
-  for (let i = 0; i < live.length - limit; i++) live[i].classList.add('floating-retired');
 }
 
 // Element flags default to true; only a false one is written, as data-<flag>="false".
