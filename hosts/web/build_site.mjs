@@ -1,11 +1,14 @@
 // Builds the page as it is served (`./scrapsmith play`, the browser tests, `cmake --install`):
 // `node hosts/web/build_site.mjs --out DIR SOURCE_DIR`.
 //
-// esbuild bundles and minifies each script entry whole: js/main.js (the page), js/paint_worker.js
-// (the drawing worker, which the page also loads as a module when it has no worker to hand a
-// canvas to) and js/renderer.js (the renderer alone, for tests; the page does not load it). It
-// bundles the stylesheets page.css imports into page.css, minified, and minifies the service
-// worker. The other files of the page (index.html, the manifest, the icons) are copied.
+// The page is one file: index.html carries its stylesheet, its script and its icon, so that
+// loading it costs one request besides the module (a request costs about as much as the icon
+// itself). esbuild bundles and minifies js/paint_worker.js (the drawing worker) first; the page's
+// script, js/main.js, is bundled with the worker's code as a string (PAINT_WORKER_SOURCE), which
+// it starts from a blob. The stylesheets page.css imports are bundled into one, minified, and the
+// icon goes into the stylesheet and the favicon link as a data URL. page.css and js/renderer.js
+// (the renderer alone) are written too, for the browser tests; the page loads neither. The
+// service worker is minified; the other files (the manifest, the icons) are copied.
 // Every file the service worker keeps for offline play must be among them, or the build fails.
 // A file is written only when its bytes change (precompressed copies stay fresh), and page files
 // left in DIR by earlier builds are removed; the module (*.wasm) is the linker's.
@@ -14,8 +17,16 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { MIME_TYPES } from './serve.mjs';
 
-const SCRIPT_ENTRIES = ['js/main.js', 'js/paint_worker.js', 'js/renderer.js'];
-const STYLE_ENTRIES = ['page.css'];
+const PAGE_SCRIPT = 'js/main.js';
+const WORKER_SCRIPT = 'js/paint_worker.js';
+const TEST_SCRIPTS = ['js/renderer.js'];
+const STYLESHEET = 'page.css';
+const ICON = 'icons/icon.svg';
+// The tags of index.html the build replaces with what they name.
+const STYLESHEET_TAG = '<link rel="stylesheet" href="page.css" />';
+const SCRIPT_TAG = '<script type="module" src="js/main.js"></script>';
+const ICON_LINK = 'href="icons/icon.svg"';
+const ICON_URL = /url\((["']?)icons\/icon\.svg\1\)/g;
 
 async function loadEsbuild() {
   try {
@@ -44,6 +55,30 @@ export function offlineFiles(workerSource) {
   return [...list[1].matchAll(/'([^']*)'/g)].map((m) => m[1]);
 }
 
+// The icon as a data URL: its markup on one line, with the characters a URL gives a meaning to
+// escaped and its quotes made single, so that it fits in a double-quoted attribute or url().
+export function svgDataUrl(svg) {
+  const markup = svg.replace(/>\s+</g, '><').replace(/\s+/g, ' ').trim().replaceAll('"', "'");
+  return `data:image/svg+xml,${markup.replace(/[%#&]/g, encodeURIComponent)}`;
+}
+
+// Text to put inside a <style> or <script> element, which ends at the first "</style" or
+// "</script" in it.
+function inlineText(text, element) {
+  if (text.toLowerCase().includes(`</${element}`)) {
+    throw new Error(`the page's ${element} holds "</${element}" and cannot be put in index.html`);
+  }
+  return text;
+}
+
+function replaceOnce(page, tag, replacement) {
+  const at = page.indexOf(tag);
+  if (at < 0 || page.indexOf(tag, at + 1) >= 0) {
+    throw new Error(`index.html must hold ${tag} once`);
+  }
+  return page.slice(0, at) + replacement + page.slice(at + tag.length);
+}
+
 // The page's files: a Map from each one's path (with '/') to its bytes.
 export async function buildSite(sourceDir) {
   const esbuild = await loadEsbuild();
@@ -57,27 +92,44 @@ export async function buildSite(sourceDir) {
     write: false,
     logLevel: 'silent',
   };
-  // Each entry is bundled whole: the page fetches one script and the drawing worker another.
+  const painter = await esbuild.build({ ...common, entryPoints: [WORKER_SCRIPT], format: 'esm' });
   const scripts = await esbuild.build({
     ...common,
-    entryPoints: SCRIPT_ENTRIES,
+    entryPoints: [PAGE_SCRIPT, ...TEST_SCRIPTS],
     format: 'esm',
     outdir: 'js',
     entryNames: '[name]',
+    define: { PAINT_WORKER_SOURCE: JSON.stringify(painter.outputFiles[0].text) },
   });
-  // Pictures the stylesheets name stay files of their own, at the same paths.
   const styles = await esbuild.build({
     ...common,
-    entryPoints: STYLE_ENTRIES,
+    entryPoints: [STYLESHEET],
     outdir: '.',
     external: ['icons/*'],
   });
-  for (const out of [...scripts.outputFiles, ...styles.outputFiles]) {
-    files.set(posix(path.relative(sourceDir, out.path)), Buffer.from(out.contents));
+  const icon = svgDataUrl(readFileSync(path.join(sourceDir, ICON), 'utf8'));
+  const stylesheet = styles.outputFiles[0].text.replace(ICON_URL, () => `url("${icon}")`);
+  let pageScript = '';
+  for (const out of scripts.outputFiles) {
+    const name = posix(path.relative(sourceDir, out.path));
+    if (name === PAGE_SCRIPT) pageScript = out.text;
+    else files.set(name, Buffer.from(out.contents));
   }
+  files.set(STYLESHEET, Buffer.from(stylesheet));
+  const html = [
+    [STYLESHEET_TAG, `<style>${inlineText(stylesheet, 'style')}</style>`],
+    [SCRIPT_TAG, `<script type="module">${inlineText(pageScript, 'script')}</script>`],
+    [ICON_LINK, `href="${icon}"`],
+  ].reduce(
+    (page, [tag, replacement]) => replaceOnce(page, tag, replacement),
+    readFileSync(path.join(sourceDir, 'index.html'), 'utf8'),
+  );
+  files.set('index.html', Buffer.from(html));
   for (const relative of filesUnder(sourceDir)) {
     const name = posix(relative);
-    if (!isPageFile(name) || name.startsWith('js/') || name.endsWith('.css')) continue;
+    if (!isPageFile(name) || name.startsWith('js/') || name.endsWith('.css') || files.has(name)) {
+      continue;
+    }
     const source = readFileSync(path.join(sourceDir, relative));
     if (name === 'sw.js') {
       const { code } = await esbuild.transform(source.toString('utf8'), {

@@ -1,17 +1,14 @@
-// Offline play: every file of the page as it is served (build_site.mjs bundles the scripts into
-// js/main.js and js/paint_worker.js and the stylesheets into page.css, and fails when a file named
-// here is not there) is kept in a cache.
+// Offline play: every file of the page as it is served (build_site.mjs puts the scripts, the
+// stylesheets and the icon into index.html, and fails when a file named here is not there) is kept
+// in a cache.
 // Requests go to the network first, so a new version shows up on the next visit, and fall back to
 // the cache when there is no network.
 const CACHE = 'scrapsmith-v1';
 const SHELL = [
   './',
   'index.html',
-  'page.css',
   'manifest.webmanifest',
   'scrapsmith.wasm',
-  'js/main.js',
-  'js/paint_worker.js',
   'icons/icon.svg',
   'icons/icon-192.png',
   'icons/icon-512.png',

@@ -65,7 +65,7 @@ describe('the page around the game', () => {
       const loaded = await page.evaluate(() =>
         performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname),
       );
-      assert.ok(loaded.includes('/js/paint_worker.js'), 'the bars are drawn by the worker');
+      assert.deepEqual(loaded, ['/scrapsmith.wasm'], 'the page carries its scripts and styles');
       for (const file of loaded) assert.ok(cached.has(file.slice(1)), file);
     });
   });

@@ -33,7 +33,7 @@ test('serves the page, its scripts and the module with their web types', async (
   const cases = [
     ['/', 'text/html; charset=utf-8'],
     ['/index.html', 'text/html; charset=utf-8'],
-    ['/js/main.js', 'text/javascript; charset=utf-8'],
+    ['/js/renderer.js', 'text/javascript; charset=utf-8'],
     ['/page.css', 'text/css; charset=utf-8'],
     ['/manifest.webmanifest', 'application/manifest+json; charset=utf-8'],
     ['/scrapsmith.wasm', 'application/wasm'],

@@ -1,8 +1,18 @@
 // The page's line to paint_worker.js, which draws the bar fills and the floating texts on canvases
 // the page hands over, off the main thread. A browser that cannot hand a canvas to a worker runs
 // the same module in the page, on the canvases themselves.
+//
+// The worker's code comes bundled in this script (the build defines PAINT_WORKER_SOURCE) and runs
+// from a blob, so the page fetches no file for it.
 
-const WORKER_URL = new URL('./paint_worker.js', import.meta.url);
+/* global PAINT_WORKER_SOURCE */
+let workerUrl = null;
+function paintWorkerUrl() {
+  workerUrl ??= URL.createObjectURL(
+    new Blob([PAINT_WORKER_SOURCE], { type: 'text/javascript' }),
+  );
+  return workerUrl;
+}
 
 function canPaintInWorker(view) {
   return (
@@ -19,14 +29,14 @@ export class PaintChannel {
     this.nextToken = 1;
     this.inWorker = canPaintInWorker(view);
     if (this.inWorker) {
-      const worker = new view.Worker(WORKER_URL, { type: 'module' });
+      const worker = new view.Worker(paintWorkerUrl(), { type: 'module' });
       worker.onmessage = (event) => this.answer(event.data);
       this.send = (message, transfer) => worker.postMessage(message, transfer ?? []);
     } else {
       // Messages wait until the drawing code is loaded into the page.
       const waiting = [];
       this.send = (message) => waiting.push(message);
-      import(WORKER_URL.href).then(({ createPainter }) => {
+      import(paintWorkerUrl()).then(({ createPainter }) => {
         const handle = createPainter((answer) => this.answer(answer), view);
         this.send = handle;
         for (const message of waiting) handle(message);
