@@ -138,7 +138,20 @@ async function traceFrames(browser, page) {
   await page.waitForTimeout(TRACE_SECONDS * 1000);
   const { traceEvents } = JSON.parse((await browser.stopTracing()).toString());
   const complete = traceEvents.filter((e) => e.ph === 'X' && typeof e.dur === 'number');
-  const callbacks = complete.filter((e) => e.name === 'FireAnimationFrame');
+  // Workers run animation frames too (the drawing worker does): the page's frames are those of a
+  // renderer's main thread, the one with the most of them.
+  const mainThreads = new Set(
+    traceEvents
+      .filter((e) => e.ph === 'M' && e.name === 'thread_name' && e.args?.name === 'CrRendererMain')
+      .map((e) => `${e.pid}/${e.tid}`),
+  );
+  const perThread = new Map();
+  for (const e of complete) {
+    const thread = `${e.pid}/${e.tid}`;
+    if (e.name !== 'FireAnimationFrame' || !mainThreads.has(thread)) continue;
+    perThread.set(thread, [...(perThread.get(thread) ?? []), e]);
+  }
+  const callbacks = [...perThread.values()].sort((a, b) => b.length - a.length)[0] ?? [];
   if (callbacks.length < 2) throw new Error('the trace holds no animation frames');
   const { pid, tid } = callbacks[0];
   const mainThread = complete.filter((e) => e.pid === pid && e.tid === tid);
