@@ -9,6 +9,12 @@
 // stripes, or none) and border radius, squeezed to the fill amount as a scaleX(fill) of the whole
 // image would draw it.
 
+// The whole device pixels of `width` a fill amount covers: a change too small to show draws
+// nothing. The page and the painter count alike, so the page sends only fills that draw.
+export function filledPixels(fill, width) {
+  return Math.round(Math.min(1, Math.max(0, fill)) * width);
+}
+
 // One bar as the page sees it; `node.barFill` for whoever inspects the page (tests, the browser's
 // tools).
 class BarFill {
@@ -32,7 +38,7 @@ class BarFill {
   set(fill) {
     if (fill === this.fill) return;
     this.fill = fill;
-    const drawnWidth = Math.round(Math.min(1, Math.max(0, fill)) * this.pixelWidth);
+    const drawnWidth = filledPixels(fill, this.pixelWidth);
     if (drawnWidth === this.drawn) return;
     this.drawn = drawnWidth;
     this.fills.queue(this);
@@ -64,7 +70,7 @@ export class BarFills {
   // may differ (a bar shown in another panel).
   resize(bar, width, height, pixelWidth, pixelHeight) {
     bar.pixelWidth = width > 0 && height > 0 ? pixelWidth : 0;
-    bar.drawn = Math.round(Math.min(1, Math.max(0, bar.fill)) * bar.pixelWidth);
+    bar.drawn = filledPixels(bar.fill, bar.pixelWidth);
     const look = readLook(bar.node);
     this.channel.post({ size: bar.id, width, height, pixelWidth, pixelHeight, look });
     this.queue(bar);

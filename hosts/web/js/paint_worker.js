@@ -18,6 +18,7 @@
 // The same module runs in the page when the browser cannot hand a canvas to a worker:
 // createPainter(reply) returns the message handler.
 
+import { filledPixels } from './bar_fill.js';
 import { FloatPainter } from './float_paint.js';
 import { newCanvas } from './offscreen.js';
 
@@ -85,8 +86,7 @@ function resize(bar, { width, height, pixelWidth, pixelHeight, look }) {
 
 function draw(bar) {
   const { canvas, context, full } = bar;
-  // Whole device pixels: a change too small to show draws nothing.
-  const drawnWidth = full ? Math.round(Math.min(1, Math.max(0, bar.fill)) * canvas.width) : 0;
+  const drawnWidth = full ? filledPixels(bar.fill, canvas.width) : 0;
   if (drawnWidth === bar.drawn) return;
   bar.drawn = drawnWidth;
   context.clearRect(0, 0, canvas.width, canvas.height);
