@@ -115,6 +115,69 @@ test('label texts are text: size tags become spans, everything else is escaped',
   });
 });
 
+test('a label keeps its text node while the text stays plain, beside its own child elements', async () => {
+  const tree = [
+    screen,
+    el('plain', 'label', 'screen', { text: 'a' }),
+    el('parent', 'label', 'screen', { text: 'x' }),
+    el('child', 'label', 'parent', { text: 'inner' }),
+  ];
+  // [text for both labels, what each label reads afterwards]
+  const steps = [
+    ['b', 'b'],
+    ['<size=10>big</size> small', 'big small'],
+    ['c <d>', 'c <d>'],
+    ['', ''],
+    ['e', 'e'],
+    ['f', 'f'],
+  ];
+  const frames = steps.map(([text]) => ({
+    changed: [
+      { name: 'plain', text },
+      { name: 'parent', text },
+    ],
+  }));
+  const states = await page.evaluate(
+    async ([tree, frames]) => {
+      const { Renderer } = await import('/js/renderer.js');
+      const root = document.getElementById('root');
+      const renderer = new Renderer(root);
+      renderer.build(JSON.stringify({ elements: tree }));
+      const plain = root.querySelector('[data-el="plain"]');
+      const parent = root.querySelector('[data-el="parent"]');
+      let before = plain.firstChild;
+      return frames.map((frame) => {
+        renderer.apply(JSON.stringify(frame));
+        const own = [...parent.childNodes].filter((n) => !n.dataset?.el);
+        const sameNode = before !== null && plain.firstChild === before;
+        before = plain.firstChild;
+        return {
+          plain: plain.textContent,
+          sameNode,
+          empty: plain.matches(':empty'),
+          parent: own.map((n) => n.textContent).join(''),
+          childLast: parent.lastChild.dataset?.el === 'child' && parent.lastChild.textContent,
+        };
+      });
+    },
+    [tree, frames],
+  );
+  steps.forEach(([, text], i) => {
+    const { plain, empty, parent, childLast } = states[i];
+    assert.deepEqual({ plain, empty, parent, childLast }, {
+      plain: text,
+      empty: text === '',
+      parent: text,
+      childLast: 'inner',
+    });
+  });
+  // Plain after plain rewrites the same text node; after size spans or an empty text it is new.
+  assert.deepEqual(
+    states.map((s) => s.sameNode),
+    [true, false, false, false, false, true],
+  );
+});
+
 test('patches only what a frame names, and an empty frame changes nothing', async () => {
   const white = [1, 1, 1, 1];
   const tree = [

@@ -418,6 +418,7 @@ const SIZE_TAG = /<size=(\d+(?:\.\d+)?)>|<\/size>/g;
 // --rich-size-unit); every other character is text, never markup. An unmatched closing tag stays
 // as text; an unclosed opening tag runs to the end.
 export function setRichText(node, text) {
+  if (!text.includes('<') && setPlainText(node, text)) return;
   const doc = node.ownerDocument;
   const top = doc.createDocumentFragment();
   const stack = [top];
@@ -446,4 +447,23 @@ export function setRichText(node, text) {
     }
   }
   node.prepend(top);
+}
+
+// A text without tags goes into the label's one text node, changing its characters in place: the
+// browser then restyles nothing and lays out only the text, where new nodes would be restyled and
+// built into its layout tree. False when the label's own text is not a single text node (none, or
+// text with size spans), which the general path rebuilds.
+function setPlainText(node, text) {
+  let own = null;
+  for (let child = node.firstChild; child; child = child.nextSibling) {
+    if (child.nodeType === 3) {
+      if (own) return false;
+      own = child;
+    } else if (child.nodeType === 1 && child.classList.contains('rich-size')) return false;
+  }
+  if (!own) return false;
+  // An empty label holds no text node, so the stylesheet's :empty sees it as empty.
+  if (!text) own.remove();
+  else if (own.data !== text) own.data = text;
+  return true;
 }
