@@ -8,17 +8,6 @@ namespace ss {
 
 namespace {
 
-constexpr std::array<uint8_t, 4> kMagic = {'S', 'S', 'E', 'T'};
-constexpr uint8_t kVersion = 1;
-
-uint8_t Checksum(std::span<const uint8_t> bytes) {
-  uint8_t sum = 0x5a;
-  for (uint8_t b : bytes) {
-    sum = static_cast<uint8_t>((sum << 1 | sum >> 7) ^ b);
-  }
-  return sum;
-}
-
 const char* MotionName(MotionSetting m) {
   switch (m) {
     case MotionSetting::Reduced:
@@ -33,47 +22,6 @@ const char* MotionName(MotionSetting m) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeSettings(const SettingsRecord& record) {
-  std::vector<uint8_t> bytes(kMagic.begin(), kMagic.end());
-  bytes.push_back(kVersion);
-  bytes.push_back(static_cast<uint8_t>(record.motion));
-  bytes.push_back(record.vibrate ? 1 : 0);
-  bytes.push_back(static_cast<uint8_t>(record.palette));
-  bytes.push_back(record.confirmPrestige ? 1 : 0);
-  bytes.push_back(Checksum(bytes));
-  return bytes;
-}
-
-std::optional<SettingsRecord> DecodeSettings(std::span<const uint8_t> bytes, std::string* error) {
-  auto refuse = [error](const char* why) -> std::optional<SettingsRecord> {
-    if (error != nullptr) {
-      *error = why;
-    }
-    return std::nullopt;
-  };
-  if (bytes.size() != kSettingsFileBytes) {
-    return refuse("the file has the wrong length");
-  }
-  if (!std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) {
-    return refuse("the file is not a settings file");
-  }
-  if (bytes[4] != kVersion) {
-    return refuse("the file is of an unknown version");
-  }
-  if (Checksum(bytes.first(kSettingsFileBytes - 1)) != bytes.back()) {
-    return refuse("the checksum does not match");
-  }
-  if (bytes[5] > 2 || bytes[6] > 1 || bytes[7] > 1 || bytes[8] > 1) {
-    return refuse("a setting is out of range");
-  }
-  SettingsRecord r;
-  r.motion = static_cast<MotionSetting>(bytes[5]);
-  r.vibrate = bytes[6] == 1;
-  r.palette = static_cast<PaletteKind>(bytes[7]);
-  r.confirmPrestige = bytes[8] == 1;
-  return r;
-}
-
 // --- The file ---
 
 void Settings::Read() {
@@ -81,15 +29,25 @@ void Settings::Read() {
   if (!files.Exists(kPath)) {
     return;
   }
-  std::string why = "the file cannot be opened or is too long";
-  // One byte over the size tells a longer file from a right one.
-  if (std::optional<std::vector<uint8_t>> bytes = files.Read(kPath, kSettingsFileBytes + 1)) {
-    if (std::optional<SettingsRecord> read = DecodeSettings(*bytes, &why)) {
-      record = *read;
+  SettingsRefusal refusal{false, "the file cannot be opened or is too long"};
+  if (std::optional<std::vector<uint8_t>> bytes = files.Read(kPath, kSettingsFileMaxBytes)) {
+    if (std::optional<SettingsFile> read = DecodeSettings(*bytes, &refusal)) {
+      record = read->record;
+      later_ = std::move(read->later);
       return;
     }
   }
+  const std::string& why = refusal.why;
   services.log.Log(std::string(kPath) + " does not read: " + why);
+  if (refusal.newer) {
+    // The player's own choices, kept for the game that wrote them: nothing is set aside or
+    // written over.
+    writesBlocked_ = true;
+    notice_ = "Your settings were saved by a newer version of the game (" + why +
+              "); this version keeps them as they are and uses the defaults, and changes last " +
+              "for this session only.";
+    return;
+  }
   const std::string aside = FreeAsideName(files, kPath, "damaged", services.localClock.Now());
   if (files.Rename(kPath, aside)) {
     notice_ = "Your settings could not be read (" + why + "), so they are back to the defaults.";
@@ -103,7 +61,7 @@ void Settings::Write() {
   if (writesBlocked_) {
     return;
   }
-  if (!services.files.WriteAtomically(kPath, EncodeSettings(record))) {
+  if (!services.files.WriteAtomically(kPath, EncodeSettings({record, later_}))) {
     services.log.Log("could not write " + std::string(kPath));
   }
 }

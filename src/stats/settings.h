@@ -1,37 +1,21 @@
 #pragma once
 
 // The player's settings: motion, vibration when a Scrap Run ends, the palette and the confirmation
-// before Prestige. They live in a small file of their own beside the statistics, written atomically
-// on every change and read strictly; a file that does not read is kept aside and the settings start
-// from their defaults. The save record never holds any of them.
+// before Prestige. They live in a small file of their own beside the statistics (settings_file.h),
+// written atomically on every change and read strictly; a damaged file is kept aside and the
+// settings start from their defaults, and a file of a newer game is left as it is and not written
+// over. The save record never holds any of them.
 
-#include <array>
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/game_services.h"
 #include "core/palette.h"
+#include "stats/settings_file.h"
 
 namespace ss {
-
-enum class MotionSetting : uint8_t { System = 0, Reduced = 1, Full = 2 };
-
-struct SettingsRecord {
-  MotionSetting motion = MotionSetting::System;
-  bool vibrate = true;
-  PaletteKind palette = PaletteKind::Standard;
-  bool confirmPrestige = true;
-  friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
-};
-
-inline constexpr std::size_t kSettingsFileBytes = 10;
-std::vector<uint8_t> EncodeSettings(const SettingsRecord& record);
-// Reads a file written by EncodeSettings; anything else is refused with the reason in `error`.
-std::optional<SettingsRecord> DecodeSettings(std::span<const uint8_t> bytes, std::string* error);
 
 class Settings {
  public:
@@ -77,6 +61,8 @@ class Settings {
   void UpdateTexts();
 
   std::string notice_;
+  // The values of settings a newer game wrote, given back with every write.
+  std::vector<uint8_t> later_;
   bool writesBlocked_ = false;
 };
 
