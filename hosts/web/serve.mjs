@@ -1,4 +1,6 @@
-// A small static server for the web host: `node hosts/web/serve.mjs --port 8080 --root DIR ...`.
+// A small static server for the web host:
+// `node hosts/web/serve.mjs [--host ADDRESS] --port 8080 --root DIR ...` (ADDRESS 127.0.0.1 unless
+// told; 0.0.0.0 or a machine's own address serves other devices too).
 //
 // Each request is looked up in the roots in order (`./scrapsmith play` serves one: the page as the
 // wasm build writes it). Only files with a known web type are served, and a path is resolved and
@@ -156,11 +158,16 @@ export function startServer({ roots, port = 8080, host = '127.0.0.1', quiet = tr
   });
 }
 
+function pageUrl(host, port) {
+  return `http://${host.includes(':') ? `[${host}]` : host}:${port}/`;
+}
+
 function parseArgs(argv) {
-  const options = { roots: [], port: 8080, quiet: true };
+  const options = { roots: [], port: 8080, host: '127.0.0.1', quiet: true };
   for (let i = 0; i < argv.length; i++) {
     const arg = argv[i];
     if (arg === '--port') options.port = Number(argv[++i]);
+    else if (arg === '--host') options.host = argv[++i] ?? '';
     else if (arg === '--root') options.roots.push(argv[++i]);
     else if (arg === '--verbose') options.quiet = false;
     else throw new Error(`unknown argument: ${arg}`);
@@ -168,6 +175,7 @@ function parseArgs(argv) {
   if (!Number.isInteger(options.port) || options.port < 0 || options.port > 65535) {
     throw new Error('--port takes a number from 0 to 65535');
   }
+  if (!options.host) throw new Error('--host takes an address, such as 0.0.0.0');
   if (options.roots.length === 0) options.roots.push(path.dirname(fileURLToPath(import.meta.url)));
   return options;
 }
@@ -182,10 +190,19 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
   }
   startServer(options).then(
     (server) => {
-      console.log(`Scrapsmith is running at http://127.0.0.1:${server.address().port}/`);
+      const { port } = server.address();
+      const local = ['127.0.0.1', 'localhost', '::1'].includes(options.host);
+      console.log(`Scrapsmith is running at ${pageUrl(local ? '127.0.0.1' : options.host, port)}`);
+      // Only a page from localhost (or https) is a secure context, which the offline copy and the
+      // one-tab guard need; README.md, "Play on a phone", says how to give a phone one.
+      if (!local) {
+        console.log(
+          'Another device gets no offline copy from a plain http address: forward the port to its own localhost (README.md, "Play on a phone")',
+        );
+      }
     },
     (error) => {
-      console.error(`serve.mjs: cannot listen on 127.0.0.1:${options.port}: ${error.message}`);
+      console.error(`serve.mjs: cannot listen on ${options.host}:${options.port}: ${error.message}`);
       process.exit(1);
     },
   );

@@ -1,6 +1,7 @@
 // The local server: web types, and no way out of its folders.
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { spawn, spawnSync } from 'node:child_process';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -8,7 +9,7 @@ import { test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { precompress } from '../../hosts/web/precompress.mjs';
 import { startServer } from '../../hosts/web/serve.mjs';
-import { useSite } from './harness.mjs';
+import { REPO, useSite, WASM_DIR } from './harness.mjs';
 
 const web = useSite({ browser: false });
 
@@ -155,5 +156,42 @@ test('answers a request for the copy the browser holds with 304', async () => {
   } finally {
     await new Promise((resolve) => server.close(resolve));
     rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+// The command line: the address it listens on (127.0.0.1 unless --host says another) is the one
+// it prints, and the page is served there; on an address other devices reach it says how to give
+// them a secure context. A bad argument is refused with its reason.
+test('serves on the address --host names and prints it', async () => {
+  const serve = path.join(REPO, 'hosts/web/serve.mjs');
+  const cases = [
+    { args: [], host: '127.0.0.1', says: /^Scrapsmith is running at \S+\n$/ },
+    { args: ['--host', '127.0.0.2'], host: '127.0.0.2', says: /running at \S+\n.*Play on a phone/ },
+  ];
+  for (const { args, host, says } of cases) {
+    const child = spawn(process.execPath, [serve, ...args, '--port', '0', '--root', WASM_DIR]);
+    try {
+      const output = await new Promise((resolve, reject) => {
+        let text = '';
+        child.stdout.on('data', (chunk) => {
+          text += chunk;
+          if (says.test(text)) resolve(text);
+        });
+        child.once('exit', (code) => reject(new Error(`serve.mjs exited with ${code}: ${text}`)));
+      });
+      const url = /running at (\S+)/.exec(output)[1];
+      assert.equal(new URL(url).hostname, host);
+      assert.equal((await fetch(url)).status, 200);
+    } finally {
+      child.kill();
+    }
+  }
+  for (const [args, message] of [
+    [['--host'], /--host takes an address/],
+    [['--port', 'x'], /--port takes a number/],
+  ]) {
+    const result = spawnSync(process.execPath, [serve, ...args], { encoding: 'utf8' });
+    assert.equal(result.status, 2);
+    assert.match(result.stderr, message);
   }
 });
