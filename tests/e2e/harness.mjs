@@ -2,6 +2,7 @@
 // Chromium driven by playwright-core (no browser is ever downloaded).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before } from 'node:test';
@@ -43,8 +44,17 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
 }
 
-// Serves the page as it ships, module and all, on 127.0.0.1 at a free port.
+// Serves the page as it ships, module and all, on 127.0.0.1 at a free port. The browser tests need
+// only the wasm build; without it they stop at once and say which build to make.
 export async function startSite() {
+  const missing = ['index.html', 'scrapsmith.wasm'].filter((f) => !existsSync(path.join(WASM_DIR, f)));
+  if (missing.length > 0) {
+    throw new Error(
+      `${WASM_DIR} has no ${missing.join(' or ')}: the browser tests ` +
+        'serve the wasm build; make it with `cmake --preset wasm && cmake --build build/wasm` ' +
+        '(./scrapsmith test and ./scrapsmith play do it by themselves)',
+    );
+  }
   const server = await startServer({ roots: [WASM_DIR], port: 0 });
   const { port } = server.address();
   return {

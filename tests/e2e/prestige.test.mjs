@@ -4,57 +4,26 @@
 // with the coins active. With SCRAPSMITH_SCREENSHOT_DIR set (for example to docs/screenshots) the
 // test also saves pictures of both viewports there.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { DESKTOP, PHONE, REPO, el, finishScrapRun, textOf, useSite } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { DESKTOP, PHONE, el, finishScrapRun, textOf, useSite } from './harness.mjs';
 
 const web = useSite();
 const shotDir = process.env.SCRAPSMITH_SCREENSHOT_DIR;
-let tmp;
-let savePath;
 
-// The dev build's headless host writes a fresh save; the save tool turns it into JSON and back.
-function devTool(relative) {
-  const tool = path.join(REPO, 'build/dev', relative);
-  assert.ok(existsSync(tool), `${relative} is built by the dev preset (./scrapsmith test builds it)`);
-  return tool;
-}
-
-// A game well into its run: cash past a million, the Million Club badge already earned, bars for
-// a hundred soul coins and coins for the milestone pictures.
-const GAME = {
-  balance: 2.5e9,
-  networth: 2.5e9,
-  copperBars: 1000,
-  silverBars: 500,
-  goldBars: 100,
-  copperCoins: 120,
-  silverCoins: 30,
-  goldCoins: 5,
-  currentClubRank: 1,
-  tutorialCompleted: true,
-};
-
-before(async () => {
-  tmp = await mkdtemp(path.join(os.tmpdir(), 'scrapsmith-e2e-prestige-'));
-  execFileSync(devTool('hosts/headless/scrapsmith-sim'), ['--data-dir', tmp, '-'], {
-    input: 'frames 2\n',
-  });
-  const save = devTool('tools/scrapsmith-save');
-  const record = JSON.parse(
-    execFileSync(save, ['dump', path.join(tmp, 'scrapSave.dat')], { encoding: 'utf8' }),
-  );
-  savePath = path.join(tmp, 'prestige.dat');
-  execFileSync(save, ['write', savePath], { input: JSON.stringify({ ...record, ...GAME }) });
-});
-
-after(async () => {
-  if (tmp) await rm(tmp, { recursive: true, force: true });
-});
+// fixtures/prestige-ready.dat: a game well into its run: cash past a million, the Million Club
+// badge already earned, bars for a hundred soul coins and coins for the milestone pictures. Written
+// from a fresh game's record with these values set:
+//   printf 'frames 2\n' | ./scrapsmith sim --local-time 9999-12-31T00:00:00 --data-dir DIR -
+//   ./scrapsmith save dump DIR/scrapSave.dat   (set balance and networth 2.5e9, copperBars 1000,
+//     silverBars 500, goldBars 100, copperCoins 120, silverCoins 30, goldCoins 5,
+//     currentClubRank 1, tutorialCompleted true)
+//   ./scrapsmith save write tests/e2e/fixtures/prestige-ready.dat < the edited JSON
+const savePath = path.join(
+  path.dirname(fileURLToPath(import.meta.url)),
+  'fixtures/prestige-ready.dat',
+);
 
 // A picture of the page once the floating texts of the last taps have gone.
 async function shot(page, file) {
