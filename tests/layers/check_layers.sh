@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a file of a higher layer (DESIGN.md, "Layers"):
+# Fails when a source file includes a file of a higher layer (docs/architecture.md, "Layers"):
 #
 #   0 src/core/
 #   1 src/state/, src/presentation/
@@ -81,7 +81,7 @@ done < <(find src hosts tools tests bench fuzz -type f \( -name '*.h' -o -name '
   -not -path '*/node_modules/*' 2>/dev/null | sort)
 
 if [ "$failures" -gt 0 ]; then
-  echo "$failures upward include(s); see the layers in DESIGN.md" >&2
+  echo "$failures upward include(s); see the layers in docs/architecture.md" >&2
   exit 1
 fi
 echo "layers: no upward include"
