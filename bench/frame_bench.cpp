@@ -16,7 +16,7 @@ BENCHMARK(BM_IdleFrame);
 void BM_FrameEndingAScrapRun(benchmark::State& state) {
   BenchGame g;
   for (auto _ : state) {
-    g.scene().inventory.cooldown = -1.0f;  // the run is over: this frame ends it
+    g.scene().scrapRun.cooldown = -1.0f;  // the run is over: this frame ends it
     g.Frame();
   }
 }
@@ -47,7 +47,7 @@ BENCHMARK(BM_UpdateInventoryTextEveryPanelShowing);
 void BM_NineAmountDisplays(benchmark::State& state) {
   BenchGame g;
   Inventory& inv = g.scene().inventory;
-  Label* label = inv.cooldownText;
+  Label* label = g.scene().scrapRunView.cooldownText;
   const Decimal price = Decimal::FromInt(2'500'000);
   double amount = 12'345'678.9;
   for (auto _ : state) {

@@ -15,6 +15,7 @@ namespace ss {
 class Inventory;
 class Upgrades;
 class ProgressBars;
+class Statistics;
 
 class Money {
  public:
@@ -23,6 +24,7 @@ class Money {
   // --- References (from the scene) ---
   Inventory* inventory = nullptr;
   Upgrades* upgrades = nullptr;
+  Statistics* statistics = nullptr;  // counts the sales, when there are statistics
   ProgressBars* progressBars = nullptr;
 
   // --- State ---

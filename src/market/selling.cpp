@@ -26,8 +26,8 @@ void Money::SellSingle(ItemKind kind) {
     stock -= 1;
     inventory->UpdateInventoryText();
     balance += this->*f.value;
-    if (inventory->statistics != nullptr) {
-      inventory->statistics->CountSale(kind, 1, this->*f.value);
+    if (statistics != nullptr) {
+      statistics->CountSale(kind, 1, this->*f.value);
     }
     UpdateBalanceText();
     return;
@@ -55,8 +55,8 @@ void Money::SellMultiple(ItemKind kind) {
     stock -= amount;
     inventory->UpdateInventoryText();
     balance += this->*f.value * amount;
-    if (inventory->statistics != nullptr) {
-      inventory->statistics->CountSale(kind, amount, this->*f.value * amount);
+    if (statistics != nullptr) {
+      statistics->CountSale(kind, amount, this->*f.value * amount);
     }
     UpdateBalanceText();
   }

@@ -1,6 +1,7 @@
 #include "persistence/live_state.h"
 
 #include "market/money.h"
+#include "production/scrap_run.h"
 #include "state/inventory.h"
 #include "upgrades/upgrades.h"
 
@@ -91,9 +92,9 @@ namespace ss {
   X(upgrades, prestigeUpgradePrice, PrestigeUpgradePrice)                                         \
   X(upgrades, prestigeUpgradeLevel, PrestigeUpgradeLevel)                                         \
   X(inventory, offlineMinutes, OfflineMinutes)                                                    \
-  X(inventory, electricalWireValue, ElectricalWireValue)                                          \
-  X(inventory, switchesValue, SwitchesValue)                                                      \
-  X(inventory, computerChipsValue, ComputerChipsValue)                                            \
+  X(scrapRun, electricalWireValue, ElectricalWireValue)                                           \
+  X(scrapRun, switchesValue, SwitchesValue)                                                       \
+  X(scrapRun, computerChipsValue, ComputerChipsValue)                                             \
   X(inventory, tutorialCompleted, TutorialCompleted)                                              \
   X(inventory, currentClubRank, CurrentClubRank)                                                  \
   X(inventory, secretUpgradeLevel, SecretUpgradeLevel)                                            \
@@ -110,7 +111,7 @@ namespace ss {
   X(upgrades, powderBarReductionPercent, PowderBarReductionPercent)
 
 PlayerData CollectPlayerData(const Inventory& inventory, const Money& money,
-                             const Upgrades& upgrades) {
+                             const Upgrades& upgrades, const ScrapRun& scrapRun) {
   PlayerData d;
 #define SS_COLLECT(component, field, Accessor) d.field = component.Accessor();
   SS_LIVE_FIELDS(SS_COLLECT)
@@ -118,8 +119,8 @@ PlayerData CollectPlayerData(const Inventory& inventory, const Money& money,
   return d;
 }
 
-void ApplyPlayerData(const PlayerData& data, Inventory& inventory, Money& money,
-                     Upgrades& upgrades) {
+void ApplyPlayerData(const PlayerData& data, Inventory& inventory, Money& money, Upgrades& upgrades,
+                     ScrapRun& scrapRun) {
   // Record order matters once: the raise-only secretUpgradeLevel property may also write
   // backupSecretUpgradeLevel, which then takes its own saved value two rows later.
 #define SS_APPLY(component, field, Accessor) component.Accessor(data.field);

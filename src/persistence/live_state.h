@@ -10,15 +10,16 @@ namespace ss {
 class Inventory;
 class Money;
 class Upgrades;
+class ScrapRun;
 
 // Every record field from the running game, in record order (saveTime is left to the caller).
 PlayerData CollectPlayerData(const Inventory& inventory, const Money& money,
-                             const Upgrades& upgrades);
+                             const Upgrades& upgrades, const ScrapRun& scrapRun);
 
 // Copies a loaded record into the running game in record order, through the accessors: saveTime
 // goes nowhere, and secretUpgradeLevel goes through its raise-only property before
 // backupSecretUpgradeLevel takes its own saved value. Nothing else is recomputed or refreshed.
-void ApplyPlayerData(const PlayerData& data, Inventory& inventory, Money& money,
-                     Upgrades& upgrades);
+void ApplyPlayerData(const PlayerData& data, Inventory& inventory, Money& money, Upgrades& upgrades,
+                     ScrapRun& scrapRun);
 
 }  // namespace ss

@@ -9,6 +9,7 @@
 #include "core/palette.h"
 #include "market/money.h"
 #include "persistence/save_load.h"
+#include "production/scrap_run.h"
 #include "state/inventory.h"
 
 namespace ss {
@@ -38,16 +39,16 @@ void SaveLoad::OfflineEarnings() {
 
   // Products of two 32-bit numbers, taken in 64 bits so that no saved rate can overflow them.
   const int64_t minutes = minutesElapsed;
-  const int64_t wires = int64_t{inv.ElectricalWireValue()} * minutes;
+  const int64_t wires = int64_t{scrapRun->ElectricalWireValue()} * minutes;
   inv.ElectricalWires(inv.ElectricalWires() + static_cast<double>(wires));
   SetLabel(inv.wiresAddedText, "Electrical Wires: " + FormatN0(static_cast<double>(wires)));
 
-  const int64_t switches = int64_t{inv.SwitchesValue()} * minutes;
+  const int64_t switches = int64_t{scrapRun->SwitchesValue()} * minutes;
   inv.Switches(inv.Switches() + static_cast<double>(switches));
   SetLabel(inv.switchesAddedText, "Switches: " + FormatN0(static_cast<double>(switches)));
 
   // A run that found no chips still pays a tenth of the switches, rounded down.
-  int64_t chips = int64_t{inv.ComputerChipsValue()} * minutes;
+  int64_t chips = int64_t{scrapRun->ComputerChipsValue()} * minutes;
   if (chips <= 0) {
     chips = static_cast<int64_t>(std::floor(static_cast<double>(switches) / 10.0));
   }

@@ -79,7 +79,7 @@ void SaveLoad::WriteRecord(std::string_view path) {
   }
   // The net worth is counted now: the one the game keeps lags the stock by up to 3 seconds, and a
   // record with stock but no net worth would pay no cash for the time away.
-  data = CollectPlayerData(*inventory, *money, *upgrades);
+  data = CollectPlayerData(*inventory, *money, *upgrades, *scrapRun);
   data.networth = money->CountNetWorth();
   const DateTime now = services.localClock.Now();
   data.saveTime = now;
@@ -176,7 +176,7 @@ bool SaveLoad::ChangedSinceSave() const {
   if (!saved_) {
     return true;
   }
-  PlayerData live = CollectPlayerData(*inventory, *money, *upgrades);
+  PlayerData live = CollectPlayerData(*inventory, *money, *upgrades, *scrapRun);
   live.saveTime = data.saveTime;
   // The net worth a save counts may run ahead of the one the game keeps; it follows the rest.
   live.networth = data.networth;
@@ -410,7 +410,7 @@ void SaveLoad::LoadFiles(bool onFocus) {
     ShowMessage(std::move(text));
   }
 
-  ApplyPlayerData(*record, *inventory, *money, *upgrades);
+  ApplyPlayerData(*record, *inventory, *money, *upgrades, *scrapRun);
   hasGame_ = true;
   timeStamp = services.localClock.Now();
   totalSecondsElapsed = SecondsBetween(timeStamp, record->saveTime);

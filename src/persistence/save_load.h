@@ -28,6 +28,7 @@ namespace ss {
 class Money;
 class Inventory;
 class Upgrades;
+class ScrapRun;
 
 class SaveLoad {
  public:
@@ -46,6 +47,7 @@ class SaveLoad {
   Money* money = nullptr;
   Inventory* inventory = nullptr;
   Upgrades* upgrades = nullptr;
+  ScrapRun* scrapRun = nullptr;  // the yields, saved as the rates of offline earnings
 
   // --- State ---
   DateTime timeStamp;              // local time of the last save or load

@@ -68,7 +68,7 @@ bool Snapshots::WriteCurrent(std::string_view path) {
   if (inventory == nullptr || money == nullptr || upgrades == nullptr) {
     return false;
   }
-  PlayerData data = CollectPlayerData(*inventory, *money, *upgrades);
+  PlayerData data = CollectPlayerData(*inventory, *money, *upgrades, *scrapRun);
   data.saveTime = services.localClock.Now();
   WritePlayerData(data, bytes_);
   if (!services.files.WriteAtomically(path, bytes_)) {

@@ -23,6 +23,7 @@ namespace ss {
 class Money;
 class Inventory;
 class Upgrades;
+class ScrapRun;
 class SaveLoad;
 
 class Snapshots {
@@ -47,6 +48,7 @@ class Snapshots {
   Money* money = nullptr;
   Inventory* inventory = nullptr;
   Upgrades* upgrades = nullptr;
+  ScrapRun* scrapRun = nullptr;
   SaveLoad* saveLoad = nullptr;
 
   // --- Elements of the Saves panel (from the scene) ---

@@ -21,7 +21,8 @@ Label* step3InfoText = nullptr;
 #define SS_DECLARE_TUTORIAL_HIGHLIGHT(n) Element* step##n##Transform = nullptr;
 SS_TUTORIAL_STEPS(SS_DECLARE_TUTORIAL_HIGHLIGHT)
 #undef SS_DECLARE_TUTORIAL_HIGHLIGHT
-// The game controls the steps press (scrapRunButton and helpButton are held above).
+// The game controls the steps press (helpButton is held above).
+Button* scrapRunButton = nullptr;
 Button* electricalWiresIconButton = nullptr;
 Button* sellWiresButton = nullptr;
 Button* processingButton = nullptr;

@@ -28,6 +28,9 @@
 
 // --- References (from the scene): the run state Prestige resets ---
 Workarea* workarea = nullptr;
+// Prestige is counted, when there are statistics; the settings say whether it asks first.
+Statistics* statistics = nullptr;
+Settings* settings = nullptr;
 ProgressBars* progressBars = nullptr;
 
 // --- State ---

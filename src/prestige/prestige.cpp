@@ -28,8 +28,7 @@ void Inventory::PreActivatePrestige() {
     return;
   }
   // With the confirmation switched off in the settings, the warning's place runs Prestige at once.
-  if (statistics != nullptr && statistics->settings != nullptr &&
-      !statistics->settings->record.confirmPrestige) {
+  if (settings != nullptr && !settings->record.confirmPrestige) {
     ActivatePrestige();
     return;
   }

@@ -59,8 +59,8 @@ void Workarea::Produce(Recipe recipe) {
     }
     inventory->UpdateInventoryText();
     money->balance -= fee.ToDouble();
-    if (inventory->statistics != nullptr) {
-      inventory->statistics->CountProduction(Index(recipe), need, gains[0]);
+    if (statistics != nullptr) {
+      statistics->CountProduction(Index(recipe), need, gains[0]);
     }
     money->UpdateBalanceText();
     for (int k = 0; k < r.outputCount; ++k) {

@@ -18,6 +18,7 @@ class Inventory;
 class Money;
 class Upgrades;
 class ScrollingScore;
+class Statistics;
 
 // The nine recipes, in command order: X(Name), where `Name` is the recipe's command and
 // `AutoNameButton` its automatic-production toggle.
@@ -52,6 +53,7 @@ class Workarea {
   Money* money = nullptr;
   Upgrades* upgrades = nullptr;
   ScrollingScore* scrollingScore = nullptr;
+  Statistics* statistics = nullptr;  // counts what is made, when there are statistics
 
   // --- Gain anchors (from the scene), one per output item ---
   Element* millberryCopperTextTransform = nullptr;

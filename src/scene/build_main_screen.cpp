@@ -17,20 +17,20 @@ struct StockRow {
   const char* amountName;
   Label* Inventory::*suffix;
   const char* suffixName;
-  Element* Inventory::*anchorField;
+  Element* ScrapRunView::*anchorField;
   const char* displayName;
 };
 
 constexpr StockRow kScrapRows[] = {
     {"wiresRow", "electricalWiresIconButton", "icon-wires", "wiresTextTransform",
      &Inventory::electricalWiresText, "electricalWiresText", &Inventory::electricalWireEndingText,
-     "electricalWireEndingText", &Inventory::wiresTextTransform, "Electrical Wires"},
+     "electricalWireEndingText", &ScrapRunView::wiresTextTransform, "Electrical Wires"},
     {"switchesRow", "switchesIconButton", "icon-switches", "switchesTextTransform",
      &Inventory::switchesText, "switchesText", &Inventory::switchesEndingText, "switchesEndingText",
-     &Inventory::switchesTextTransform, "Switches"},
+     &ScrapRunView::switchesTextTransform, "Switches"},
     {"chipsRow", "computerChipsIconButton", "icon-chips", "chipsTextTransform",
      &Inventory::computerChipsText, "computerChipsText", &Inventory::chipsEndingText,
-     "chipsEndingText", &Inventory::chipsTextTransform, "Computer Chips"},
+     "chipsEndingText", &ScrapRunView::chipsTextTransform, "Computer Chips"},
 };
 
 // Headless geometry: anchors are laid out on a 390-pixel-wide column.
@@ -51,11 +51,12 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
   SS_LABEL(money, netWorthText, &top, "networth fit-line");
 
   Element& area = builder.Group("scrapRunArea", &screen, "scrap-area");
-  SS_BUTTON(inv, scrapRunButton, &area, "scrap-run", "Scrap Run");
-  SS_LABEL(inv, cooldownText, inv.scrapRunButton, "countdown");
-  inv.floatTextLocationTransform = &builder.Group("floatTextLocationTransform", &area, "tap-anchor",
+  ScrapRunView& run = scene.scrapRunView;
+  SS_BUTTON(run, scrapRunButton, &area, "scrap-run", "Scrap Run");
+  SS_LABEL(run, cooldownText, run.scrapRunButton, "countdown");
+  run.floatTextLocationTransform = &builder.Group("floatTextLocationTransform", &area, "tap-anchor",
                                                   Rect{95.0f, 40.0f, kTapAnchorWidth});
-  scene.Bind(*inv.scrapRunButton, "Inventory.OnTap");
+  scene.Bind(*run.scrapRunButton, "Inventory.OnTap");
 
   Element& stocks = builder.Group("stockList", &screen, "stock-list");
   float y = 0.0f;
@@ -67,7 +68,7 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
     builder.Text(std::string(r.row) + "Name", &open, "stock-name", r.displayName);
     Element& anchor =
         builder.Group(r.anchor, &open, "stock-amount-box", Rect{160.0f, y, kStockAnchorWidth});
-    inv.*r.anchorField = &anchor;
+    run.*r.anchorField = &anchor;
     anchor.SetAttribute("item", r.displayName);
     inv.*r.amount = &builder.Text(r.amountName, &anchor, "stock-amount");
     inv.*r.suffix = &builder.Text(r.suffixName, &anchor, "stock-suffix");
@@ -87,8 +88,9 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
 
 void AddMainScreenCommands(CommandTable& table, Scene& scene) {
   Inventory& inv = scene.inventory;
-  SS_COMMAND(table, "Inventory", inv, OnTap);
-  SS_COMMAND(table, "Inventory", inv, ScrapRun);
+  // The Scrap Run's commands keep the names of Inventory, where the player's controls know them.
+  AddCommand(table, "Inventory.OnTap", scene.scrapRunView, &ScrapRunView::OnTap);
+  AddCommand(table, "Inventory.ScrapRun", scene.scrapRun, &ScrapRun::Begin);
   SS_COMMAND(table, "Inventory", inv, UpdateInventoryText);
   SS_COMMAND(table, "Inventory", inv, TestFillInventory);
   SS_COMMAND(table, "Inventory", inv, SetSoulCoinsTotalBonusPercent);

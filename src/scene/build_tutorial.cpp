@@ -57,6 +57,7 @@ struct PressedControl {
   const char* name;
 };
 constexpr PressedControl kPressedControls[] = {
+    {&Inventory::scrapRunButton, "scrapRunButton"},
     {&Inventory::electricalWiresIconButton, "electricalWiresIconButton"},
     {&Inventory::sellWiresButton, "sellWiresButton"},
     {&Inventory::processingButton, "processingButton"},

@@ -41,7 +41,22 @@ void Scene::Wire() {
   progressBars.money = &money;
   playAd.inventory = &inventory;
   playAd.scrollingScore = &scrollingScore;
+  scrapRun.stock = &inventory;
+  scrapRun.upgrades = &upgrades;
+  scrapRunView.run = &scrapRun;
+  scrapRunView.inventory = &inventory;
+  scrapRunView.money = &money;
+  scrapRunView.scrollingScore = &scrollingScore;
+  saveLoad.scrapRun = &scrapRun;
+  snapshots.scrapRun = &scrapRun;
+  // Statistics and settings go straight to the components that count or read them.
+  scrapRunView.statistics = &statistics;
+  scrapRunView.settings = &settings;
+  workarea.statistics = &statistics;
+  money.statistics = &statistics;
+  upgrades.statistics = &statistics;
   inventory.statistics = &statistics;
+  inventory.settings = &settings;
   statistics.money = &money;
   statistics.inventory = &inventory;
   statistics.snapshots = &snapshots;
@@ -95,8 +110,13 @@ void Scene::OnEnable() {
 }
 
 void Scene::StartPasses() {
-  // Inventory first, so that Money's start-up already sees the soul-coin bonus.
+  // Inventory first, so that Money's start-up already sees the soul-coin bonus. The Scrap Run
+  // starts its countdown first and draws fresh rates for offline earnings (until the next run
+  // ends) after the offer's draw.
+  scrapRun.Begin();
   inventory.Start();
+  scrapRun.DrawYields();
+  inventory.StartAfterYields();
   money.Start();
   upgrades.Start();
   playAd.Start();
@@ -107,6 +127,7 @@ void Scene::StartPasses() {
 }
 
 void Scene::Tick() {
+  scrapRunView.Update();
   inventory.Update();
   money.Update();
   autoTap.Update();

@@ -17,6 +17,7 @@
 #include "presentation/register_button_up_down.h"
 #include "presentation/scrolling_score.h"
 #include "production/progress_bars.h"
+#include "production/scrap_run.h"
 #include "production/workarea.h"
 #include "scene/announcer.h"
 #include "scene/command_table.h"
@@ -27,6 +28,7 @@
 #include "stats/settings.h"
 #include "stats/statistics.h"
 #include "upgrades/upgrades.h"
+#include "views/scrap_run_view.h"
 
 namespace ss {
 
@@ -60,6 +62,8 @@ class Scene {
   SaveLoad saveLoad{services};
   Workarea workarea{services};
   ProgressBars progressBars{services};
+  ScrapRun scrapRun{services};
+  ScrapRunView scrapRunView;
   AutoTap autoTap{services};
   // One per hold-to-repeat button (HoldToRepeat in src/scene/part_helpers.h); a deque, so that
   // the commands bound to the buttons keep valid references as it grows.

@@ -31,7 +31,6 @@ void Inventory::Awake() {
 }
 
 void Inventory::Start() {
-  ScrapRun();
   ProcessingCanvasHide();
   BonusScrapCanvasHide();
   SecretUpgradeCanvasHide();
@@ -63,8 +62,9 @@ void Inventory::Start() {
   BonusScrapButton();
   SecretUpgradeButton();
   UpdateOfflineEarningsText();
-  // Fresh rates for offline earnings until the next Scrap Run ends.
-  DrawYields();
+}
+
+void Inventory::StartAfterYields() {
   // The tutorial panel starts hidden; the tutorial, when due, shows it again.
   TutorialCanvasHide();
   TutorialStart();
@@ -74,7 +74,6 @@ void Inventory::Start() {
 }
 
 void Inventory::Update() {
-  StartTimer();
   BonusScrapTimer();
   if (services.input.backKeyDown) {
     if (exitCanvasBool) {

@@ -25,6 +25,7 @@ class ScrollingScore;
 class Workarea;
 class ProgressBars;
 class Statistics;
+class Settings;
 
 class Inventory {
  public:
@@ -36,8 +37,11 @@ class Inventory {
   ScrollingScore* scrollingScore = nullptr;
 
   // --- Life cycle (inventory.cpp) ---
-  void Awake();   // creation hook: target frame rate
-  void Start();   // the start-up pass
+  void Awake();  // creation hook: target frame rate
+  // The start-up pass, in two halves: the Scrap Run draws the yields of offline earnings between
+  // them (the scene runs the three in this order).
+  void Start();
+  void StartAfterYields();
   void Update();  // every frame
 
   // --- Members of each subsystem, declared in its own folder ---
@@ -48,17 +52,12 @@ class Inventory {
 #include "presentation/inventory_tutorial.h"
 #include "prestige/inventory_prestige.h"
 #include "production/inventory_production.h"
-#include "state/inventory_scrap_run.h"
 #include "state/inventory_stock.h"
-#include "stats/inventory_stats.h"
 #include "upgrades/inventory_upgrades.h"
 
   GameServices& services;
 
  private:
-  // The yield formula of the Scrap Run, without touching the stock (scrap_run.cpp).
-  void DrawYields();
-  int DrawYield(int minDraw, int maxDraw, int extra, int multiplierLevel);
   // Stock label and suffix label of one kind, unless the slot shows this amount already
   // (stock_labels.cpp).
   void ShowAmount(std::size_t slot, double amount, Label* text, Label* ending);

@@ -158,8 +158,8 @@ void Upgrades::Buy(UpgradeLine line) {
   }
   // The same price that was compared, taken before the level rose.
   money->balance -= price->value;
-  if (inventory != nullptr && inventory->statistics != nullptr) {
-    inventory->statistics->CountUpgrade();
+  if (statistics != nullptr) {
+    statistics->CountUpgrade();
   }
   if (info.kind == UpgradeKind::Prestige) {
     prestigeUpgradeSetPrice();

@@ -29,6 +29,7 @@ namespace ss {
 class Money;
 class Inventory;
 class ScrollingScore;
+class Statistics;
 
 // The cost reduction a cost line starts with: zero with two decimal places (0.00).
 Decimal ZeroCostReduction();
@@ -64,6 +65,7 @@ class Upgrades {
   // --- References (from the scene) ---
   Money* money = nullptr;
   Inventory* inventory = nullptr;
+  Statistics* statistics = nullptr;  // counts the purchases, when there are statistics
   ScrollingScore* scrollingScore = nullptr;
 
   // Floating refusal when the cash does not cover a price.

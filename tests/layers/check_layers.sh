@@ -1,55 +1,86 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a file of a higher layer (docs/architecture.md, "Layers"):
+# Fails when a source file includes a file of a higher layer. The folders of src/ form one strict
+# order, low to high; a file sees its own folder and the folders below it, so no two folders
+# include each other (docs/architecture.md, "Layers"):
 #
-#   0 src/core/
-#   1 src/state/, src/presentation/
-#   2 src/market/ src/production/ src/upgrades/ src/prestige/ src/persistence/ src/bonus/
-#     src/stats/
-#   3 src/scene/
-#   4 hosts/ tools/ tests/ bench/ fuzz/
+#    0 src/core/          the element model, numbers, clock, platform interfaces
+#    1 src/state/         the stock of the twelve kinds, the amount display
+#    2 src/presentation/  generic UI pieces: floating texts, hold-to-repeat, auto tap
+#    3 src/stats/         statistics counters, settings, the statistics record
+#    4 src/market/
+#    5 src/upgrades/
+#    6 src/production/
+#    7 src/prestige/
+#    8 src/bonus/
+#    9 src/persistence/
+#   10 src/views/         whole-game views: tutorial, panels, the statistics panel, prestige advice
+#   11 src/scene/
+#   12 hosts/ tools/ tests/ bench/ fuzz/
 #
-# Two sanctioned patterns:
-# - Member fragments (`src/<subsystem>/inventory_*.h`, `money_*.h`) are declarations expanded inside
-#   the class: only the class's own header (src/state/inventory.h, src/market/money.h) includes
-#   them, and they include nothing but src/core/.
-# - The .cpp files of src/state/ define Inventory's start-up, Scrap Run and stock operations, which
-#   call Money and Upgrades directly as the components do, so they sit with the subsystems (layer
-#   2). Headers of src/state/ stay at layer 1.
+# Includes listed in tests/layers/pending.txt (one "file include" per line) are reported but
+# tolerated while the code they belong to moves into place; the list empties as it does.
 #
-# Usage: check_layers.sh ROOT. Prints every upward include and exits 1 when there is one.
+# Usage: check_layers.sh ROOT       prints every upward include and exits 1 when there is one
+#        check_layers.sh --graph ROOT   prints the folder include graph (who includes whom)
 set -euo pipefail
-root="${1:?usage: check_layers.sh ROOT}"
+graph=0
+if [ "${1:-}" = "--graph" ]; then
+  graph=1
+  shift
+fi
+root="${1:?usage: check_layers.sh [--graph] ROOT}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+pending_file="$here/pending.txt"
 cd "$root"
 
-layer_of() {
+# The folder of a file: src/<folder> for the core's folders, the top folder otherwise.
+folder_of() {
   case "$1" in
-    src/core/*) echo 0 ;;
-    src/state/*.cpp) echo 2 ;;
-    src/state/* | src/presentation/*) echo 1 ;;
-    src/market/* | src/production/* | src/upgrades/* | src/prestige/* | src/persistence/* | src/bonus/* | src/stats/*) echo 2 ;;
-    src/scene/*) echo 3 ;;
-    hosts/* | tools/* | tests/* | bench/* | fuzz/*) echo 4 ;;
-    *) echo 9 ;;
+    src/*/*) echo "$1" | cut -d/ -f1-2 ;;
+    hosts/* | tools/* | tests/* | bench/* | fuzz/*) echo outside ;;
+    *) echo unknown ;;
   esac
 }
 
-fragment_owner() {
+rank_of() {
   case "$1" in
-    src/*/inventory_*.h) echo src/state/inventory.h ;;
-    src/*/money_*.h) echo src/market/money.h ;;
+    src/core) echo 0 ;;
+    src/state) echo 1 ;;
+    src/presentation) echo 2 ;;
+    src/stats) echo 3 ;;
+    src/market) echo 4 ;;
+    src/upgrades) echo 5 ;;
+    src/production) echo 6 ;;
+    src/prestige) echo 7 ;;
+    src/bonus) echo 8 ;;
+    src/persistence) echo 9 ;;
+    src/views) echo 10 ;;
+    src/scene) echo 11 ;;
+    outside) echo 12 ;;
     *) echo "" ;;
   esac
 }
 
+pending=""
+if [ -f "$pending_file" ] && [ "$root" != "$here/upward" ]; then
+  pending="$(grep -v '^[[:space:]]*\(#\|$\)' "$pending_file" || true)"
+fi
+
 failures=0
+tolerated=0
+edges=""
 report() {
   echo "$1" >&2
   failures=$((failures + 1))
 }
 
 while IFS= read -r file; do
-  own_layer="$(layer_of "$file")"
-  own_owner="$(fragment_owner "$file")"
+  own="$(folder_of "$file")"
+  own_rank="$(rank_of "$own")"
+  if [ -z "$own_rank" ]; then
+    report "$file: $own is in no layer; give the folder its place in tests/layers/check_layers.sh"
+    continue
+  fi
   while IFS=: read -r line included; do
     [ -n "$included" ] || continue
     # Includes are spelled from src/ (the core's include root) or from the repository root.
@@ -58,30 +89,36 @@ while IFS= read -r file; do
       *) target="src/$included" ;;
     esac
     [ -e "$target" ] || continue  # a system header, or one next to the file
-    owner="$(fragment_owner "$target")"
-    if [ -n "$owner" ]; then
-      [ "$file" = "$owner" ] ||
-        report "$file:$line: includes the member fragment $included, which only $owner may include"
-      continue
-    fi
-    if [ -n "$own_owner" ]; then
-      case "$target" in
-        src/core/*) ;;
-        *) report "$file:$line: a member fragment may include only src/core/, not $included" ;;
-      esac
-      continue
-    fi
-    target_layer="$(layer_of "$target")"
-    if [ "$target_layer" -gt "$own_layer" ]; then
-      report "$file:$line: includes $included (layer $target_layer) from layer $own_layer"
+    to="$(folder_of "$target")"
+    [ "$to" = "$own" ] || edges+="$own $to"$'\n'
+    to_rank="$(rank_of "$to")"
+    [ -n "$to_rank" ] || continue  # reported as a file of its own
+    if [ "$to_rank" -gt "$own_rank" ]; then
+      if [ -n "$pending" ] && grep -qxF "$file $included" <<<"$pending"; then
+        echo "pending: $file:$line includes $included ($to above $own)" >&2
+        tolerated=$((tolerated + 1))
+      else
+        report "$file:$line: includes $included: $to is above $own"
+      fi
     fi
   done < <(grep -n -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' "$file" |
     sed -E 's/^([0-9]+):.*"([^"]*)"/\1:\2/')
 done < <(find src hosts tools tests bench fuzz -type f \( -name '*.h' -o -name '*.cpp' \) \
-  -not -path '*/node_modules/*' 2>/dev/null | sort)
+  -not -path '*/node_modules/*' -not -path 'tests/layers/upward/*' 2>/dev/null | sort)
+
+if [ "$graph" -eq 1 ]; then
+  # Every folder of src/ and the folders below it that it includes.
+  sort -u <<<"$edges" | grep -v '^$' | grep -v '^outside ' |
+    awk '{deps[$1] = deps[$1] " " $2} END {for (f in deps) print f " ->" deps[f]}' | sort
+fi
 
 if [ "$failures" -gt 0 ]; then
-  echo "$failures upward include(s); see the layers in docs/architecture.md" >&2
+  echo "$failures upward include(s); see the layers at the top of tests/layers/check_layers.sh" \
+    "and in docs/architecture.md" >&2
   exit 1
 fi
-echo "layers: no upward include"
+if [ "$tolerated" -gt 0 ]; then
+  echo "layers: no upward include beyond $tolerated pending in tests/layers/pending.txt"
+else
+  echo "layers: no upward include"
+fi

@@ -63,9 +63,9 @@ TEST_P(PayoutTest, PaysTheMinutesTheAllowanceCovers) {
   t.RunFrames(1);
   Inventory& inv = t.inventory();
   inv.OfflineMinutes(c.allowance);
-  inv.ElectricalWireValue(c.wireRate);
-  inv.SwitchesValue(c.switchRate);
-  inv.ComputerChipsValue(c.chipRate);
+  t.scene().scrapRun.ElectricalWireValue(c.wireRate);
+  t.scene().scrapRun.SwitchesValue(c.switchRate);
+  t.scene().scrapRun.ComputerChipsValue(c.chipRate);
   inv.ElectricalWires(10);
   inv.Switches(20);
   inv.ComputerChips(30);
@@ -95,9 +95,9 @@ TEST_F(OfflineTest, CashIsRoundedDownAndChipsFromSwitchesToo) {
   t.RunFrames(1);
   Inventory& inv = t.inventory();
   inv.OfflineMinutes(720);
-  inv.ElectricalWireValue(0);
-  inv.SwitchesValue(1);
-  inv.ComputerChipsValue(0);
+  t.scene().scrapRun.ElectricalWireValue(0);
+  t.scene().scrapRun.SwitchesValue(1);
+  t.scene().scrapRun.ComputerChipsValue(0);
   inv.ComputerChips(0);
   t.money().Networth(999);  // 4.995 a minute
   t.money().Balance(0);
@@ -186,9 +186,9 @@ TEST_F(OfflineTest, TimeInTheBackgroundIsPaidOnRegainingFocus) {
   Inventory& inv = t.inventory();
   inv.OfflineMinutes(240);
   inv.UpdateOfflineEarningsText();
-  inv.ElectricalWireValue(6);
-  inv.SwitchesValue(2);
-  inv.ComputerChipsValue(0);
+  t.scene().scrapRun.ElectricalWireValue(6);
+  t.scene().scrapRun.SwitchesValue(2);
+  t.scene().scrapRun.ComputerChipsValue(0);
   const double wires = inv.ElectricalWires();
   // The save on losing focus counts the net worth afresh: the cash alone.
   t.money().Balance(1000);

@@ -20,7 +20,7 @@ constexpr const char* kStamp = "20261222-120000";
 
 // The record copied back out of the game equals `expected` in every field but saveTime.
 void ExpectLiveState(Scene& scene, PlayerData expected) {
-  PlayerData live = CollectPlayerData(scene.inventory, scene.money, scene.upgrades);
+  PlayerData live = CollectPlayerData(scene.inventory, scene.money, scene.upgrades, scene.scrapRun);
   live.saveTime = expected.saveTime;
   for (const PlayerDataField& field : PlayerDataFields()) {
     JsonWriter a, b;
@@ -258,7 +258,8 @@ TEST_F(SaveLoadTest, ClosingSavesTheMainFileAndARestartFindsTheGameAsItWas) {
   t.scene().upgrades.Buy(UpgradeLine::WireProcessTime);  // a class-wide current time
   t.scene().upgrades.Buy(UpgradeLine::WireProcessCost);  // a decimal reduction
   t.RunSeconds(5);
-  PlayerData before = CollectPlayerData(t.inventory(), t.money(), t.scene().upgrades);
+  PlayerData before =
+      CollectPlayerData(t.inventory(), t.money(), t.scene().upgrades, t.scene().scrapRun);
   ASSERT_LT(Upgrades::WireProcessTimeUpgradeCurrentTime(), 3.5f);
   t.game().Close();
   // The new scene starts the class-wide times over; only the file brings them back.
@@ -312,7 +313,7 @@ TEST_F(SaveLoadTest, FormulaPricesFollowTheLoadedLevelAtTheStartUpRefresh) {
 TEST_F(SaveLoadTest, EveryRecordFieldGoesBackToItsLiveValue) {
   TestScene& t = StartGame();
   const PlayerData sample = test::SamplePlayerData();
-  ApplyPlayerData(sample, t.inventory(), t.money(), t.scene().upgrades);
+  ApplyPlayerData(sample, t.inventory(), t.money(), t.scene().upgrades, t.scene().scrapRun);
   ExpectLiveState(t.scene(), sample);
 }
 

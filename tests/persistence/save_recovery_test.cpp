@@ -88,7 +88,7 @@ TEST_F(SaveRecoveryTest, ASaveMadeBeforeTheNetWorthRecountStillLoadsAsThePlayedG
   TestScene& t = StartGame();
   t.RunFrames(1);
   // The first Scrap Run pays out just after a recount: the kept net worth is still 0.
-  t.inventory().addScrap();
+  t.scene().scrapRunView.CollectScrap();
   const double wires = t.inventory().ElectricalWires();
   ASSERT_GT(wires, 0);
   t.game().Focus(false);
@@ -120,7 +120,7 @@ TEST_F(SaveRecoveryTest, TimeAwayWithTheGameUnchangedIsStillPaidOnRegainingFocus
   TestScene& t = StartGame();
   t.RunFrames(1);
   t.inventory().OfflineMinutes(60);
-  t.inventory().ElectricalWireValue(3);
+  t.scene().scrapRun.ElectricalWireValue(3);
   t.money().Balance(1);  // a played game: an empty main record would give way to the backup
   t.game().Focus(false);
   t.RunFrames(1);
@@ -211,7 +211,8 @@ TEST_F(SaveRecoveryTest, ImpossibleValuesAreRepairedAtLoadToldOnceAndTheFileIsKe
     const std::vector<uint8_t> original = ReadBytes(kMain);
 
     TestScene& t = StartGame();
-    PlayerData live = CollectPlayerData(t.inventory(), t.money(), t.scene().upgrades);
+    PlayerData live =
+        CollectPlayerData(t.inventory(), t.money(), t.scene().upgrades, t.scene().scrapRun);
     EXPECT_EQ(GetField(live, c.field), c.repaired);
     t.RunFrames(1);
     EXPECT_EQ(live.balance, c.field == std::string("balance") ? 0 : 25) << "the rest stays";

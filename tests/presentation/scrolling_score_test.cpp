@@ -193,7 +193,7 @@ TEST(FloatingTexts, AScrapRunWithNoChipsStillFloatsPlusZeroAtTheChips) {
       ASSERT_TRUE(t.game().Press("scrapRunButton"));
     }
     t.RunFrames(1);
-    if (t.inventory().ComputerChipsValue() != 0) {
+    if (t.scene().scrapRun.ComputerChipsValue() != 0) {
       continue;
     }
     sawZero = true;

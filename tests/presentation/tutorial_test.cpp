@@ -72,9 +72,9 @@ TEST(Tutorial, StepOnePressesTheScrapRunAndWaitsForFiveWires) {
   t.RunFrames(1);
   Inventory& inv = t.inventory();
   inv.electricalWires = 4;
-  const float countdown = inv.cooldown;
+  const float countdown = t.scene().scrapRun.cooldown;
   inv.Step1();
-  EXPECT_LT(inv.cooldown, countdown) << "the Scrap Run was tapped";
+  EXPECT_LT(t.scene().scrapRun.cooldown, countdown) << "the Scrap Run was tapped";
   EXPECT_EQ(t.FloatingTexts().size(), 1u) << "with its tap text";
   EXPECT_EQ(ShownHighlights(inv), std::vector<int>{1});
 

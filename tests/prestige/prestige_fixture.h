@@ -35,7 +35,7 @@ struct Prestige {
   }
   // Ends the running Scrap Run on the next frame, as the countdown running out would.
   void EndScrapRun() {
-    inv().cooldown = t.scene().clock.Now();
+    t.scene().scrapRun.cooldown = t.scene().clock.Now();
     t.RunFrames(1);
   }
   void SetBars(double copper, double silver, double gold) {

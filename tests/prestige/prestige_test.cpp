@@ -80,7 +80,7 @@ TEST(Prestige, ConfirmingResetsTheRunActivatesTheCoinsAndKeepsWhatLasts) {
   inv.TutorialCompleted(true);
   inv.SecretUpgradeLevel(4);
   inv.SecretUpgradeCounter(7);
-  inv.electricalWireValue = 9;
+  p.t.scene().scrapRun.electricalWireValue = 9;
 
   p.t.Tap("prestigeButton");
   p.t.Tap("activatePrestigeButton");
@@ -130,7 +130,7 @@ TEST(Prestige, ConfirmingResetsTheRunActivatesTheCoinsAndKeepsWhatLasts) {
   EXPECT_EQ(up.PrestigeUpgradePrice(), 40000000);
   EXPECT_EQ(inv.CurrentClubRank(), 3);
   EXPECT_EQ(inv.OfflineMinutes(), 300);
-  EXPECT_EQ(inv.ElectricalWireValue(), 9);
+  EXPECT_EQ(p.t.scene().scrapRun.ElectricalWireValue(), 9);
   EXPECT_TRUE(inv.TutorialCompleted());
   EXPECT_EQ(inv.SecretUpgradeLevel(), 4);
   EXPECT_EQ(inv.BackupSecretUpgradeLevel(), 4);

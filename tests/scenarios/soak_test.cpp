@@ -148,7 +148,8 @@ TEST(Soak, ADayWithEveryAutomaticToggleOnStaysSoundAndFlat) {
       t.game().Frame(static_cast<float>(time));
       t.ads.DeliverPending();
     }
-    ExpectSound(CollectPlayerData(scene.inventory, scene.money, scene.upgrades), hour);
+    ExpectSound(CollectPlayerData(scene.inventory, scene.money, scene.upgrades, scene.scrapRun),
+                hour);
     for (const ItemFamily& f : ItemFamilies()) {
       EXPECT_TRUE(std::isfinite(scene.money.*f.value)) << "hour " << hour;
     }

@@ -24,7 +24,7 @@ TEST(Announcer, SaysGainsSalesAndRefusalsAtMostOnceASecond) {
     t.Tap("scrapRunButton");
   }
   t.RunFrames(1);
-  const std::string wires = std::to_string(t.inventory().ElectricalWireValue());
+  const std::string wires = std::to_string(t.scene().scrapRun.ElectricalWireValue());
   EXPECT_EQ(Said(t).rfind("+" + wires + " Electrical Wires. +", 0), 0u) << Said(t);
   EXPECT_NE(Said(t).find(" Computer Chips"), std::string::npos);
 

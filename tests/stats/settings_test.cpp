@@ -297,6 +297,15 @@ TEST_F(SettingsTest, TheEndOfAScrapRunBuzzesUnlessVibrationIsOff) {
   EXPECT_EQ(g.app.vibrations, 1);
 }
 
+TEST_F(SettingsTest, TheBuzzNeedsNoStatistics) {
+  StartGame();
+  TestScene& g = game();
+  g.scene().scrapRunView.statistics = nullptr;
+  g.RunSeconds(61);
+  EXPECT_EQ(g.app.vibrations, 1);
+  EXPECT_EQ(g.scene().statistics.record.scrapRuns, 0);
+}
+
 TEST_F(SettingsTest, WithoutTheConfirmationPrestigeRunsWhereTheWarningWouldShow) {
   StartGame();
   TestScene& g = game();

@@ -44,7 +44,7 @@ TEST(ScrapRun, SixtyTapsEndTheRunOnTheNextFrameAndTheNextRunIsFullLength) {
   EXPECT_EQ(floats[0], "-1@floatTextLocationTransform");
   EXPECT_EQ(floats[60].rfind("+", 0), 0u);
   EXPECT_EQ(floats[62].substr(floats[62].find('@')), "@chipsTextTransform");
-  EXPECT_FLOAT_EQ(t.inventory().cooldown - t.Now(), 60.0f);
+  EXPECT_FLOAT_EQ(t.scene().scrapRun.cooldown - t.Now(), 60.0f);
 }
 
 TEST(ScrapRun, YieldsStayInTheirRangesAndFollowTheUpgradeLevels) {
@@ -59,14 +59,14 @@ TEST(ScrapRun, YieldsStayInTheirRangesAndFollowTheUpgradeLevels) {
     t.RunFrames(1);
     bool sawZeroChips = false;
     for (int run = 0; run < 40; ++run) {
-      t.inventory().addScrap();
-      const int w = t.inventory().ElectricalWireValue();
+      t.scene().scrapRunView.CollectScrap();
+      const int w = t.scene().scrapRun.ElectricalWireValue();
       EXPECT_GE(w, c.minWires);
       EXPECT_LE(w, c.maxWires);
       EXPECT_EQ((w - c.minWires) % c.step, 0);
-      EXPECT_GE(t.inventory().SwitchesValue(), 1);
-      EXPECT_LE(t.inventory().SwitchesValue(), 3);
-      sawZeroChips |= t.inventory().ComputerChipsValue() == 0;
+      EXPECT_GE(t.scene().scrapRun.SwitchesValue(), 1);
+      EXPECT_LE(t.scene().scrapRun.SwitchesValue(), 3);
+      sawZeroChips |= t.scene().scrapRun.ComputerChipsValue() == 0;
     }
     EXPECT_TRUE(sawZeroChips);
   }
@@ -75,7 +75,7 @@ TEST(ScrapRun, YieldsStayInTheirRangesAndFollowTheUpgradeLevels) {
 TEST(ScrapRun, StartUpDrawsRatesWithoutTouchingTheStock) {
   TestScene t;
   t.RunFrames(1);
-  EXPECT_GE(t.inventory().ElectricalWireValue(), 5);
+  EXPECT_GE(t.scene().scrapRun.ElectricalWireValue(), 5);
   EXPECT_EQ(t.inventory().ElectricalWires(), 0);
   EXPECT_EQ(t.inventory().ComputerChips(), 0);
 }
@@ -198,56 +198,24 @@ TEST(ScrapRun, LevelsAtTheIntegerLimitsWrapAround) {
   u.SwitchesFoundUpgradeLevel(kMax);  // times (max + 1) = times min
   u.ChipsUpgradeLevel(kMin);
   u.ChipsFoundUpgradeLevel(-1);  // times 0
-  t.inventory().addScrap();
-  const int w = t.inventory().ElectricalWireValue();
+  t.scene().scrapRunView.CollectScrap();
+  const int w = t.scene().scrapRun.ElectricalWireValue();
   EXPECT_GE(w, kMin + 4);
   EXPECT_LE(w, kMin + 7);
   // An odd draw times min wraps to min, an even one to 0.
-  const int s = t.inventory().SwitchesValue();
+  const int s = t.scene().scrapRun.SwitchesValue();
   EXPECT_TRUE(s == kMin || s == 0) << s;
-  EXPECT_EQ(t.inventory().ComputerChipsValue(), 0);
+  EXPECT_EQ(t.scene().scrapRun.ComputerChipsValue(), 0);
 
   u.TapUpgradeLevel(kMax);
-  const float before = t.inventory().cooldown;
-  t.inventory().OnTap();
-  EXPECT_FLOAT_EQ(t.inventory().cooldown, before - static_cast<float>(kMin));
+  const float before = t.scene().scrapRun.cooldown;
+  t.scene().scrapRunView.OnTap();
+  EXPECT_FLOAT_EQ(t.scene().scrapRun.cooldown, before - static_cast<float>(kMin));
 
   u.GoldBarMaterialUpgradeLevel(kMin);
   t.inventory().smeltingBarsCanvas->SetDrawing(true);
   t.inventory().UpdateInventoryText();
   EXPECT_EQ(t.element("smeltPowderBarText").Text(), "0 / " + std::to_string(kMin + 3500));
-}
-
-TEST(Inventory, SecretUpgradeLevelNeverLowersAndHealsFromItsBackup) {
-  struct Case {
-    int level, backup, set, wantLevel, wantBackup;
-  };
-  for (const Case c :
-       {Case{5, 5, 3, 5, 5}, Case{5, 5, 7, 7, 7}, Case{0, 4, 2, 4, 4}, Case{0, 4, 6, 6, 6}}) {
-    TestScene t;
-    t.inventory().secretUpgradeLevel = c.level;
-    t.inventory().backupSecretUpgradeLevel = c.backup;
-    t.inventory().SecretUpgradeLevel(c.set);
-    EXPECT_EQ(t.inventory().secretUpgradeLevel, c.wantLevel);
-    EXPECT_EQ(t.inventory().backupSecretUpgradeLevel, c.wantBackup);
-  }
-}
-
-TEST(Inventory, FreshGameAndTestFill) {
-  TestScene t;
-  t.RunFrames(1);
-  const double base[] = {1, 2, 5, 0.25, 1, 4, 1.5, 20, 1500, 15, 200, 15000};
-  for (ItemKind k : kAllItemKinds) {
-    EXPECT_EQ(t.inventory().Stock(k), 0);
-    EXPECT_EQ(t.money().Value(k), base[Index(k)]);
-  }
-  EXPECT_EQ(t.inventory().OfflineMinutesMax(), 720);
-  EXPECT_EQ(t.app.targetFrameRate, 60);
-  const std::string shown = t.element("electricalWiresText").Text();
-  t.inventory().TestFillInventory();
-  EXPECT_EQ(t.inventory().ElectricalWires(), 1100);
-  EXPECT_EQ(t.money().Balance(), 58721);
-  EXPECT_EQ(t.element("electricalWiresText").Text(), shown);  // nothing on screen until a refresh
 }
 
 }  // namespace

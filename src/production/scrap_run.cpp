@@ -1,14 +1,8 @@
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <string>
+#include "production/scrap_run.h"
 
-#include "market/item_family.h"
-#include "market/money.h"
-#include "presentation/scrolling_score.h"
+#include <cstdint>
+
 #include "state/inventory.h"
-#include "stats/settings.h"
-#include "stats/statistics.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {
@@ -27,7 +21,7 @@ int WrapMul(int a, int b) {
 
 }  // namespace
 
-void Inventory::ScrapRun() {
+void ScrapRun::Begin() {
   if (cooldownRunning) {
     return;
   }
@@ -36,63 +30,47 @@ void Inventory::ScrapRun() {
              static_cast<float>(Wrap(int64_t{60} - upgrades->CooldownUpgradeLevel()));
 }
 
-void Inventory::StartTimer() {
+ScrapRunTick ScrapRun::Tick() {
   const float remaining = cooldown - services.clock.Now();
   if (remaining > 0.0f) {
-    cooldownText->SetText(std::to_string(static_cast<long long>(std::trunc(remaining))));
-    return;
+    return {.remaining = remaining, .ended = std::nullopt};
   }
   if (!cooldownRunning) {
-    return;
+    return {};
   }
   cooldownRunning = false;
-  addScrap();
-  cooldownText->SetText("");
-  scrollingScore->runAnimation(electricalWireValue, wiresTextTransform);
-  scrollingScore->runAnimation(switchesValue, switchesTextTransform);
-  scrollingScore->runAnimation(computerChipsValue, chipsTextTransform);
-  ScrapRun();
+  const ScrapYields yields = AddScrap();
+  // The next run reads only the clock and the cooldown level, which showing the end leaves alone.
+  Begin();
+  return {.remaining = std::nullopt, .ended = yields};
 }
 
-int Inventory::DrawYield(int minDraw, int maxDraw, int extra, int multiplierLevel) {
+int ScrapRun::DrawYield(int minDraw, int maxDraw, int extra, int multiplierLevel) {
   const int draw = services.random.Range(minDraw, maxDraw);
   return WrapMul(Wrap(int64_t{draw} + extra), Wrap(int64_t{multiplierLevel} + 1));
 }
 
-void Inventory::DrawYields() {
+ScrapYields ScrapRun::DrawYields() {
   const Upgrades& u = *upgrades;
+  // One draw each, in the order wires, switches, chips.
   electricalWireValue = DrawYield(5, 8, u.WireUpgradeLevel(), u.WireFoundUpgradeLevel());
   switchesValue = DrawYield(1, 3, u.SwitchesUpgradeLevel(), u.SwitchesFoundUpgradeLevel());
   computerChipsValue = DrawYield(0, 1, u.ChipsUpgradeLevel(), u.ChipsFoundUpgradeLevel());
+  return {electricalWireValue, switchesValue, computerChipsValue};
 }
 
-void Inventory::addScrap() {
-  // One draw each, in the order wires, switches, chips.
-  DrawYields();
-  electricalWires += electricalWireValue;
-  switches += switchesValue;
-  computerChips += computerChipsValue;
-  if (statistics != nullptr) {
-    statistics->CountScrapRun();
-    if (statistics->settings != nullptr) {
-      statistics->settings->OnScrapRunEnded();
-    }
-  }
-  UpdateInventoryText();
-  money->UpdateBalanceText();
-  SetAllNewImageSteps();
-  SetAllImages();
-  SetNewClubRankInt();
-  SetClubRankImage();
+ScrapYields ScrapRun::AddScrap() {
+  const ScrapYields yields = DrawYields();
+  stock->electricalWires += yields.wires;
+  stock->switches += yields.switches;
+  stock->computerChips += yields.chips;
+  return yields;
 }
 
-void Inventory::OnTap() {
+float ScrapRun::Tap() {
   const float t = static_cast<float>(Wrap(int64_t{upgrades->TapUpgradeLevel()} + 1));
   cooldown -= t;
-  if (statistics != nullptr) {
-    statistics->CountTap();
-  }
-  scrollingScore->runTapAnimation(t, floatTextLocationTransform);
+  return t;
 }
 
 }  // namespace ss

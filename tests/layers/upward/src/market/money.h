@@ -1,0 +1,3 @@
+#pragma once
+// Upward: market sits below production, so it may not see it.
+#include "production/workarea.h"

@@ -1,2 +1,0 @@
-// Upward: a member fragment may include only core/.
-#include "state/stock.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Allowed: production sees market, which is below it.
+#include "market/money.h"
