@@ -51,7 +51,11 @@ const PANELS = [
   },
   {
     tabs: ['processingCanvasBarsTab'],
-    toggles: ['autoSmeltMillberryBarButton', 'autoSmeltNuggetsBarButton', 'autoSmeltPowderBarButton'],
+    toggles: [
+      'autoSmeltMillberryBarButton',
+      'autoSmeltNuggetsBarButton',
+      'autoSmeltPowderBarButton',
+    ],
     sellers: [
       ['sellCopperBarsPanelButton', 'copperBarsAutoButton', 'sellCopperBarsCanvasCloseButton'],
       ['sellSilverBarsPanelButton', 'silverBarsAutoButton', 'sellSilverBarsCanvasCloseButton'],

@@ -130,7 +130,9 @@ export function startServer({ roots, port = 8080, host = '127.0.0.1', quiet = tr
     // headers alone (Cache-Control: no-cache makes it ask every time).
     const etag = `"${sent.size.toString(36)}-${Math.floor(sent.mtimeMs).toString(36)}"`;
     if (ifNoneMatch(req.headers['if-none-match'], etag)) {
-      res.writeHead(304, { ETag: etag, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' }).end();
+      res
+        .writeHead(304, { ETag: etag, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' })
+        .end();
       return;
     }
     const headers = {
@@ -202,7 +204,9 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
       }
     },
     (error) => {
-      console.error(`serve.mjs: cannot listen on ${options.host}:${options.port}: ${error.message}`);
+      console.error(
+        `serve.mjs: cannot listen on ${options.host}:${options.port}: ${error.message}`,
+      );
       process.exit(1);
     },
   );

@@ -14,7 +14,10 @@ const PANELS = [
   ['smeltingBarsCanvas', ['processingButton', 'processingCanvasBarsTab']],
   ['sellWiresCanvas', ['electricalWiresIconButton']],
   ['sellMillberryCanvas', ['processingButton', 'sellMillberryButton']],
-  ['sellGoldBarsCanvas', ['processingButton', 'processingCanvasBarsTab', 'sellGoldBarsPanelButton']],
+  [
+    'sellGoldBarsCanvas',
+    ['processingButton', 'processingCanvasBarsTab', 'sellGoldBarsPanelButton'],
+  ],
   ['upgradesCanvas', ['upgradesButton']],
   ['prestigeCanvas', ['prestigeButton']],
   ['offlineEarningsCanvas', ['offlineHoursButton']],
@@ -27,7 +30,13 @@ async function serious(page) {
   const { violations } = await new AxeBuilder({ page }).analyze();
   return violations
     .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).slice(0, 4).join(', ')}`);
+    .map(
+      (v) =>
+        `${v.id}: ${v.nodes
+          .map((n) => n.target.join(' '))
+          .slice(0, 4)
+          .join(', ')}`,
+    );
 }
 
 // The element that has the keyboard focus.
@@ -74,7 +83,10 @@ describe('accessibility', () => {
       await page.clock.runFor(200);
       await el(page, 'upgradesButton').click();
       await page.clock.runFor(200);
-      assert.equal(await el(page, 'wireUpgradeBuyButton').getAttribute('aria-label'), 'Buy Extra Wires');
+      assert.equal(
+        await el(page, 'wireUpgradeBuyButton').getAttribute('aria-label'),
+        'Buy Extra Wires',
+      );
       await el(page, 'processingButton').click();
       await page.clock.runFor(200);
       assert.equal(await el(page, 'autoProcessWiresButton').getAttribute('aria-pressed'), 'false');
@@ -100,7 +112,7 @@ describe('accessibility', () => {
       }
       const wires = Number(await textOf(page, 'electricalWiresText'));
       assert.ok(wires >= 5, `the run brought wires (${wires})`);
-      await page.keyboard.press('Enter');  // one more tap: the live region hears the news
+      await page.keyboard.press('Enter'); // one more tap: the live region hears the news
       await page.clock.runFor(1500);
       assert.match(await textOf(page, 'announcementText'), /Electrical Wires/);
 

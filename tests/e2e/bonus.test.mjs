@@ -15,10 +15,7 @@ import { DESKTOP, el, PHONE, textOf, useSite } from './harness.mjs';
 
 const web = useSite();
 const shotDir = process.env.SCRAPSMITH_SCREENSHOT_DIR;
-const FIXTURE = path.join(
-  path.dirname(fileURLToPath(import.meta.url)),
-  'fixtures/bonus-game.dat',
-);
+const FIXTURE = path.join(path.dirname(fileURLToPath(import.meta.url)), 'fixtures/bonus-game.dat');
 
 async function shot(page, file) {
   if (shotDir) await page.screenshot({ path: path.join(shotDir, file) });
@@ -106,7 +103,10 @@ describe('bonus offers and the house advertisement', () => {
         await page.clock.runFor(3000);
         await el(page, 'adCanvas').waitFor({ state: 'hidden' });
         await page.clock.runFor(500);
-        assert.equal(number(await el(page, offer.stock).textContent()), offer.before + offer.amount);
+        assert.equal(
+          number(await el(page, offer.stock).textContent()),
+          offer.before + offer.amount,
+        );
       });
     });
   }

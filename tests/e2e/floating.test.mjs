@@ -26,12 +26,18 @@ describe('floating texts', () => {
       await tapScrapRun(page, 61);
       for (const row of ['electricalWiresIconButton', 'switchesIconButton']) {
         await page.waitForFunction(
-          (r) => [...document.getElementById('game').floatingTexts.values()].some((f) => f.parent.dataset.el === r),
+          (r) =>
+            [...document.getElementById('game').floatingTexts.values()].some(
+              (f) => f.parent.dataset.el === r,
+            ),
           row,
         );
         const rowBox = await el(page, row).boundingBox();
         const { box } = (await floatingTexts(page)).find((f) => f.place === row);
-        assert.ok(box.top >= rowBox.y - 2 && box.top + box.height <= rowBox.y + rowBox.height + 2, `${row}: the gain starts inside its row`);
+        assert.ok(
+          box.top >= rowBox.y - 2 && box.top + box.height <= rowBox.y + rowBox.height + 2,
+          `${row}: the gain starts inside its row`,
+        );
       }
       await el(page, 'upgradesButton').click();
       await el(page, 'chipsUpgradeBuyButton').click();

@@ -17,7 +17,7 @@ const web = useSite();
 describe('the game page', () => {
   test('loads the module, draws the tree and logs no errors', async () => {
     await web.withGame(async (page) => {
-      assert.ok(await countdown(page) >= 55, 'a fresh countdown starts near its full length');
+      assert.ok((await countdown(page)) >= 55, 'a fresh countdown starts near its full length');
       for (const name of ['scrapRunButton', 'cooldownText', 'electricalWiresText']) {
         assert.equal(await el(page, name).count(), 1, name);
       }

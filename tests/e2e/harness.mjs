@@ -47,7 +47,9 @@ export async function launchBrowser() {
 // Serves the page as it ships, module and all, on 127.0.0.1 at a free port. The browser tests need
 // only the wasm build; without it they stop at once and say which build to make.
 export async function startSite() {
-  const missing = ['index.html', 'scrapsmith.wasm'].filter((f) => !existsSync(path.join(WASM_DIR, f)));
+  const missing = ['index.html', 'scrapsmith.wasm'].filter(
+    (f) => !existsSync(path.join(WASM_DIR, f)),
+  );
   if (missing.length > 0) {
     throw new Error(
       `${WASM_DIR} has no ${missing.join(' or ')}: the browser tests ` +

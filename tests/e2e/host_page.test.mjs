@@ -35,7 +35,9 @@ describe('the page around the game', () => {
     const context = await web.browser.newContext({ serviceWorkers: 'block' });
     try {
       const page = await context.newPage();
-      await page.route('**/scrapsmith.wasm', (route) => route.fulfill({ status: 200, body: 'not a module' }));
+      await page.route('**/scrapsmith.wasm', (route) =>
+        route.fulfill({ status: 200, body: 'not a module' }),
+      );
       await page.goto(web.site.url);
       await page.waitForSelector('body[data-state="error"]');
       const screen = page.locator('[data-screen="error"]');

@@ -6,7 +6,6 @@ import { assertTouchTargets, el, finishScrapRun, textOf, useSite } from './harne
 
 const web = useSite();
 
-
 describe('the market', () => {
   test('the wires icon opens the sale panel, and selling a wire moves the cash label', async () => {
     await web.withGame({ query: '?seed=7' }, async (page) => {

@@ -30,8 +30,14 @@ const PANELS = [
   { panel: 'sellSwitchesCanvas', via: ['switchesIconButton'] },
   { panel: 'sellChipsCanvas', via: ['computerChipsIconButton'] },
   { panel: 'sellMillberryCanvas', via: ['processingButton', 'sellMillberryButton'] },
-  { panel: 'sellGoldCoinsCanvas', via: ['processingButton', 'processingCanvasCoinsTab', 'sellGoldCoinsPanelButton'] },
-  { panel: 'sellGoldBarsCanvas', via: ['processingButton', 'processingCanvasBarsTab', 'sellGoldBarsPanelButton'] },
+  {
+    panel: 'sellGoldCoinsCanvas',
+    via: ['processingButton', 'processingCanvasCoinsTab', 'sellGoldCoinsPanelButton'],
+  },
+  {
+    panel: 'sellGoldBarsCanvas',
+    via: ['processingButton', 'processingCanvasBarsTab', 'sellGoldBarsPanelButton'],
+  },
   { panel: 'upgradesCanvas', via: ['upgradesButton'] },
   { panel: 'prestigeCanvas', via: ['prestigeButton'] },
   { panel: 'offlineEarningsCanvas', via: ['offlineHoursButton'] },
@@ -111,7 +117,10 @@ for (const viewport of VIEWPORTS) {
     test('the main screen keeps its bars in sight', async () => {
       await web.withGame({ viewport, scale: 1, clock: true }, async (page) => {
         await frames(page);
-        await page.screenshot({ path: path.join(SHOTS, `${viewport.name}-main.png`), animations: 'disabled' });
+        await page.screenshot({
+          path: path.join(SHOTS, `${viewport.name}-main.png`),
+          animations: 'disabled',
+        });
         const nav = await el(page, 'navBar').boundingBox();
         assert.ok(nav.y >= 0 && nav.y + nav.height <= viewport.height + 0.5, 'nav bar on screen');
         const cash = await el(page, 'balanceText').boundingBox();
@@ -131,11 +140,20 @@ for (const viewport of VIEWPORTS) {
           });
           const m = await page.evaluate(measure, panel);
           const vh = m.viewport.height;
-          assert.ok(m.nav && m.nav.top >= 0 && m.nav.bottom <= vh + 0.5, `nav bar on screen: ${JSON.stringify(m.nav)}`);
+          assert.ok(
+            m.nav && m.nav.top >= 0 && m.nav.bottom <= vh + 0.5,
+            `nav bar on screen: ${JSON.stringify(m.nav)}`,
+          );
           assert.ok(m.cashBox.top >= 0 && m.cashBox.bottom <= vh, 'the cash is in sight');
           assert.ok(m.cashOneLine, 'the cash keeps to one line');
-          assert.ok(m.panel.top >= 0 && m.panel.bottom <= vh + 0.5, `panel within the screen: ${JSON.stringify(m.panel)}`);
-          assert.ok(m.panel.left >= 0 && m.panel.right <= m.viewport.width + 0.5, 'panel within the width');
+          assert.ok(
+            m.panel.top >= 0 && m.panel.bottom <= vh + 0.5,
+            `panel within the screen: ${JSON.stringify(m.panel)}`,
+          );
+          assert.ok(
+            m.panel.left >= 0 && m.panel.right <= m.viewport.width + 0.5,
+            'panel within the width',
+          );
           assert.ok(!m.scrolls || m.scrollable, 'a panel taller than the room scrolls');
           assert.ok(m.lastReachable, `the last control (${m.lastControl}) can be reached`);
 
@@ -145,8 +163,13 @@ for (const viewport of VIEWPORTS) {
           if (!spot) {
             // A panel that fills the room between the bars leaves nothing behind it to tap.
             const covered = await page.evaluate((name) => {
-              const box = document.querySelector('[data-el="scrapRunButton"]').getBoundingClientRect();
-              const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+              const box = document
+                .querySelector('[data-el="scrapRunButton"]')
+                .getBoundingClientRect();
+              const hit = document.elementFromPoint(
+                box.left + box.width / 2,
+                box.top + box.height / 2,
+              );
               return document.querySelector(`[data-el="${name}"]`).contains(hit);
             }, panel);
             assert.ok(covered, 'the panel covers the Scrap Run');

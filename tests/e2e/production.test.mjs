@@ -76,7 +76,9 @@ describe('production', () => {
 
       // The bar fills over the 3.5 s interval.
       const bar = 'millberryProgressBarInsideImage';
-      const half = Number(await waitForStyleVar(page, bar, '--scale', (fill) => Number(fill) > 0.4));
+      const half = Number(
+        await waitForStyleVar(page, bar, '--scale', (fill) => Number(fill) > 0.4),
+      );
       assert.ok(half > 0.4 && half < 0.9, `fill ${half}`);
       assert.equal(await styleVar(page, 'millberryProgressBarOutsideOutlineImage', '--fill'), '1');
       const share = await paintedShare(page, bar);

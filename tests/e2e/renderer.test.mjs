@@ -164,12 +164,15 @@ test('a label keeps its text node while the text stays plain, beside its own chi
   );
   steps.forEach(([, text], i) => {
     const { plain, empty, parent, childLast } = states[i];
-    assert.deepEqual({ plain, empty, parent, childLast }, {
-      plain: text,
-      empty: text === '',
-      parent: text,
-      childLast: 'inner',
-    });
+    assert.deepEqual(
+      { plain, empty, parent, childLast },
+      {
+        plain: text,
+        empty: text === '',
+        parent: text,
+        childLast: 'inner',
+      },
+    );
   });
   // Plain after plain rewrites the same text node; after size spans or an empty text it is new.
   assert.deepEqual(
@@ -269,15 +272,34 @@ test('floating texts are drawn on a layer over their place; crowded-out ones ret
   const tree = [
     { ...screen, id: 1 },
     el('row', 'group', 'screen', { id: 2, style: 'stock-row' }),
-    el('tapText', 'template', null, { id: 5, style: 'float float-tap', active: false, attrs: { crowd: '2' } }),
+    el('tapText', 'template', null, {
+      id: 5,
+      style: 'float float-tap',
+      active: false,
+      attrs: { crowd: '2' },
+    }),
     el('tapTextLabel', 'label', 'tapText', { id: 6, text: '' }),
   ];
-  const tap = (n) => ({ id: 10 * n, name: `tapText#${n}`, template: 5, parent: 2, x: 20 * n, y: 4, life: 1, text: `-${n}` });
+  const tap = (n) => ({
+    id: 10 * n,
+    name: `tapText#${n}`,
+    template: 5,
+    parent: 2,
+    x: 20 * n,
+    y: 4,
+    life: 1,
+    text: `-${n}`,
+  });
   const made = { created: [tap(1), tap(2), tap(3)] };
   const probe = (root) => ({
     layers: root.querySelectorAll('.float-layer').length,
     elements: root.querySelectorAll('[data-el^="tapText#"]').length,
-    texts: [...root.floatingTexts].map(([name, f]) => [name, f.text, f.parent.dataset.el, f.retired]),
+    texts: [...root.floatingTexts].map(([name, f]) => [
+      name,
+      f.text,
+      f.parent.dataset.el,
+      f.retired,
+    ]),
     placed: [...root.floatingTexts.values()].every((f) => f.box.width > 0 && f.box.height > 0),
   });
   const alive = await render(tree, [made], probe);
@@ -305,7 +327,14 @@ test('a scroll bar scrolls its list, also in the frame that shows the panel', as
     ...Array.from({ length: 30 }, (_, i) => el(`row${i}`, 'group', 'list', { style: 'list-row' })),
   ];
   // The bar's change comes before the panel's in the frame; the list still ends at the bottom.
-  const frames = [{ changed: [{ name: 'bar', value: 0 }, { name: 'panel', shown: true }] }];
+  const frames = [
+    {
+      changed: [
+        { name: 'bar', value: 0 },
+        { name: 'panel', shown: true },
+      ],
+    },
+  ];
   const seen = await render(tree, frames, (root, node) => {
     const list = node('list');
     const room = list.scrollHeight - list.clientHeight;
@@ -337,7 +366,9 @@ test('change lists may name elements by number, copies and their descendants too
     el('valueTextLabel', 'label', 'valueText', { id: 6, style: 'float-label', text: '' }),
   ];
   const made = {
-    created: [{ id: 40, name: 'valueText#3', template: 5, parent: 2, x: 1, y: 2, life: 1, text: '+1' }],
+    created: [
+      { id: 40, name: 'valueText#3', template: 5, parent: 2, x: 1, y: 2, life: 1, text: '+1' },
+    ],
     changed: [
       { id: 41, text: '+2' },
       { id: 4, fill: 0.25 },
@@ -373,7 +404,14 @@ test('a frame that changes only bar fills draws them with the next frame, or at 
     ['drawn with another bar a frame later', [fill(0.25), fill(0.75, 'other')], 0.25],
     [
       'drawn at once beside another change',
-      [{ changed: [{ name: 'fill', fill: 0.25 }, { name: 'cash', text: '$1' }] }],
+      [
+        {
+          changed: [
+            { name: 'fill', fill: 0.25 },
+            { name: 'cash', text: '$1' },
+          ],
+        },
+      ],
       0.25,
     ],
     ['drawn at once beside a removal', [{ ...fill(0.25), destroyed: ['cash'] }], 0.25],

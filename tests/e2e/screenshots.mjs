@@ -13,6 +13,7 @@ import {
   REPO,
   startSite,
   tapScrapRun,
+  waitForFloat,
 } from './harness.mjs';
 
 const outDir = path.resolve(process.argv[2] ?? path.join(REPO, 'docs/screenshots'));

@@ -2,7 +2,14 @@
 // purchase paid from cash earned by selling wires, and a refusal floating from the row's button.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { assertTouchTargets, el, finishScrapRun, textOf, useSite, waitForFloat } from './harness.mjs';
+import {
+  assertTouchTargets,
+  el,
+  finishScrapRun,
+  textOf,
+  useSite,
+  waitForFloat,
+} from './harness.mjs';
 
 const web = useSite();
 
@@ -44,8 +51,10 @@ describe('the upgrades panel', () => {
       assert.equal(await panel.locator('.upgrade-row').count(), 42);
       assert.equal(await el(page, 'upgradesScrollView').evaluate((list) => list.scrollTop), 0);
       assert.equal(await shown(page, 'tapUpgradeNameText'), 'Double Tap');
-      assert.equal(await shown(page, 'wireUpgradeDescriptionText'),
-        'You will receive 1 extra Electrical Wires per Scrap Run.');
+      assert.equal(
+        await shown(page, 'wireUpgradeDescriptionText'),
+        'You will receive 1 extra Electrical Wires per Scrap Run.',
+      );
 
       const row = 'wireProcessTimeUpgrade';
       assert.equal(await shown(page, `${row}LevelText`), '0 / 30');

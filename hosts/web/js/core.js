@@ -106,7 +106,8 @@ export async function loadCore(url, host) {
     focus: (hasFocus) => x.ss_focus(hasFocus ? 1 : 0),
     close: () => x.ss_close(),
     // The outcome of a file write that browser storage finished after the write call returned.
-    writeResult: (name, stored) => withString(name, (p, n) => x.ss_write_result(p, n, stored ? 1 : 0)),
+    writeResult: (name, stored) =>
+      withString(name, (p, n) => x.ss_write_result(p, n, stored ? 1 : 0)),
     // Saves both files one last time and writes nothing more (another tab takes the game over).
     release: () => x.ss_release(),
     // The largest save file the game reads; a larger one is refused unread.

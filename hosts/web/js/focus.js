@@ -43,7 +43,11 @@ export function connectFocus(root) {
     const gone = stack.filter((entry) => !entry.panel.hasAttribute('data-layer'));
     stack = stack.filter((entry) => entry.panel.hasAttribute('data-layer'));
     // The control to go back to: the opener of the panel that closed last and can still be seen.
-    const back = gone.map((entry) => entry.opener).reverse().find(visible) ?? null;
+    const back =
+      gone
+        .map((entry) => entry.opener)
+        .reverse()
+        .find(visible) ?? null;
     if (!top) {
       back?.focus({ preventScroll: true });
       return;

@@ -13,7 +13,8 @@ const PATIENCE_MS = 1500;
 export class GameLock {
   constructor() {
     this.locks = navigator.locks ?? null;
-    this.channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(CHANNEL_NAME) : null;
+    this.channel =
+      typeof BroadcastChannel === 'function' ? new BroadcastChannel(CHANNEL_NAME) : null;
     this.releaseLock = null;
     this.onHandOver = null;
     this.handOverAsked = false;

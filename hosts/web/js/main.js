@@ -101,7 +101,13 @@ async function start() {
   let core = null;
   let storage = null;
   const lock = new GameLock();
-  const corePromise = loadCore('scrapsmith.wasm', hostFor(() => core, () => storage));
+  const corePromise = loadCore(
+    'scrapsmith.wasm',
+    hostFor(
+      () => core,
+      () => storage,
+    ),
+  );
   if (!(await holdTheGame(lock))) return;
   // The saved files must be in memory before the game starts: its first act is to load them. They
   // are read only now that no other tab can write them.

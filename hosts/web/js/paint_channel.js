@@ -8,9 +8,7 @@
 /* global PAINT_WORKER_SOURCE */
 let workerUrl = null;
 function paintWorkerUrl() {
-  workerUrl ??= URL.createObjectURL(
-    new Blob([PAINT_WORKER_SOURCE], { type: 'text/javascript' }),
-  );
+  workerUrl ??= URL.createObjectURL(new Blob([PAINT_WORKER_SOURCE], { type: 'text/javascript' }));
   return workerUrl;
 }
 

@@ -46,7 +46,13 @@ export function createPainter(reply, scope = self) {
       floats.resizeLayer(message);
     } else if (message.add !== undefined) {
       const canvas = message.canvas;
-      bars.set(message.add, { canvas, context: canvas.getContext('2d'), full: null, fill: 0, drawn: 0 });
+      bars.set(message.add, {
+        canvas,
+        context: canvas.getContext('2d'),
+        full: null,
+        fill: 0,
+        drawn: 0,
+      });
     } else if (message.size !== undefined) {
       const bar = bars.get(message.size);
       if (bar) resize(bar, message);
