@@ -46,6 +46,11 @@ class NoAds final : public AdService {
   void Show(std::string_view) override {}
 };
 
+class NoGeometry final : public ElementGeometry {
+ public:
+  Rect RectOf(const Element&) override { return {}; }
+};
+
 }  // namespace
 
 RecordLimits GameRecordLimits() {
@@ -59,7 +64,9 @@ RecordLimits GameRecordLimits() {
   NoClock localClock;
   NoApplication app;
   NoAds ads;
-  GameServices services{clock, routines, view, input, random, log, files, localClock, app, ads};
+  NoGeometry geometry;
+  Platform platform{random, log, files, localClock, app, ads, geometry};
+  GameServices services{platform, clock, routines, view, input};
   const Upgrades upgrades(services);
   return RecordLimitsOf(upgrades);
 }

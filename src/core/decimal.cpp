@@ -294,37 +294,10 @@ Decimal Decimal::FromInt(int64_t value) {
   return DecimalBuilder::FromMagnitude(magnitude, 0, value < 0);
 }
 
-std::optional<Decimal> Decimal::FromDouble(double value) {
-  if (!std::isfinite(value) || std::fabs(value) >= 0x1p96) {
-    return std::nullopt;
-  }
-  // Most values (every cash balance with whole cents) have short digits, which are then exactly
-  // the rounded form below (see short_digits.h), as long as none lies beyond the 28th place.
-  ShortDigits quick;
-  if (FifteenDigitForm(value, quick) && quick.exponent >= -kMaxScale) {
-    if (quick.count == 0) {
-      return Decimal();
-    }
-    U128 magnitude = 0;
-    for (int i = 0; i < quick.count; ++i) {
-      magnitude = magnitude * 10 + static_cast<unsigned>(quick.digits[i] - '0');
-    }
-    int scale = 0;
-    if (quick.exponent >= 0) {
-      magnitude *= PowerOfTen(quick.exponent);
-    } else {
-      scale = -quick.exponent;
-    }
-    return DecimalBuilder::FromMagnitude(magnitude, scale, quick.negative);
-  }
-  DecimalDigits digits = ExactDigits(value);
-  if (digits.digits.empty()) {
-    return Decimal();
-  }
-  // One rounding at the lower of the two limits: the 15th significant digit and the 28th
-  // fractional digit. Rounding twice could move a value across a tie.
-  int minPower = std::max(digits.LeadingPower() - 14, -kMaxScale);
-  RoundBelowPower(digits, minPower, TieRule::HalfEven);
+namespace {
+
+// The Decimal of digits already rounded to at most 28 fractional places and below 2^96.
+Decimal FromRoundedDigits(DigitsView digits) {
   if (digits.digits.empty()) {
     return Decimal();
   }
@@ -334,12 +307,36 @@ std::optional<Decimal> Decimal::FromDouble(double value) {
   }
   int scale = 0;
   if (digits.exponent >= 0) {
-    // Below 2^96 by the check above: 15 digits rounded from a double below 2^96 stay below it.
+    // Below 2^96 by the check in FromDouble: 15 digits rounded from a double below 2^96 stay
+    // below it.
     magnitude *= PowerOfTen(digits.exponent);
   } else {
     scale = -digits.exponent;
   }
   return DecimalBuilder::FromMagnitude(magnitude, scale, digits.negative);
+}
+
+}  // namespace
+
+std::optional<Decimal> Decimal::FromDouble(double value) {
+  if (!std::isfinite(value) || std::fabs(value) >= 0x1p96) {
+    return std::nullopt;
+  }
+  // Most values (every cash balance with whole cents) have short digits, which are then exactly
+  // the rounded form below (see short_digits.h), as long as none lies beyond the 28th place.
+  ShortDigits quick;
+  if (FifteenDigitForm(value, quick) && quick.exponent >= -kMaxScale) {
+    return FromRoundedDigits(quick.View());
+  }
+  DecimalDigits digits = ExactDigits(value);
+  if (digits.digits.empty()) {
+    return Decimal();
+  }
+  // One rounding at the lower of the two limits: the 15th significant digit and the 28th
+  // fractional digit. Rounding twice could move a value across a tie.
+  int minPower = std::max(digits.LeadingPower() - 14, -kMaxScale);
+  RoundBelowPower(digits, minPower, TieRule::HalfEven);
+  return FromRoundedDigits(digits.View());
 }
 
 std::optional<Decimal> Decimal::Parse(std::string_view text) {

@@ -115,18 +115,6 @@ void StripTrailingZeros(DecimalDigits& value) {
   value.digits.resize(end + 1);
 }
 
-}  // namespace
-
-char DecimalDigits::DigitAt(int power) const {
-  int index = LeadingPower() - power;
-  if (digits.empty() || index < 0 || index >= static_cast<int>(digits.size())) {
-    return '0';
-  }
-  return digits[static_cast<size_t>(index)];
-}
-
-namespace {
-
 // The magnitude of a finite double as integer * 10^exponent; false for zero.
 bool ExactInteger(double value, BigUnsigned& integer, int& exponent) {
   uint64_t bits = std::bit_cast<uint64_t>(value);
@@ -261,42 +249,8 @@ void RoundToSignificant(DecimalDigits& value, int count, TieRule rule) {
 }
 
 std::string GeneralText(const DecimalDigits& value, int precision, char exponentLetter) {
-  std::string text = value.negative ? "-" : "";
-  if (value.digits.empty()) {
-    text.push_back('0');
-    return text;
-  }
-  const int exponent = value.LeadingPower();
-  if (exponent >= precision || exponent < -4) {
-    text.push_back(value.digits[0]);
-    if (value.digits.size() > 1) {
-      text.push_back('.');
-      text.append(value.digits, 1);
-    }
-    text.push_back(exponentLetter);
-    text.push_back(exponent < 0 ? '-' : '+');
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) {
-      text.push_back('0');
-    }
-    text += std::to_string(magnitude);
-    return text;
-  }
-  if (exponent < 0) {
-    text += "0.";
-    text.append(static_cast<size_t>(-exponent - 1), '0');
-    text += value.digits;
-    return text;
-  }
-  for (int power = exponent; power >= 0; --power) {
-    text.push_back(value.DigitAt(power));
-  }
-  if (value.exponent < 0) {
-    text.push_back('.');
-    for (int power = -1; power >= value.exponent; --power) {
-      text.push_back(value.DigitAt(power));
-    }
-  }
+  std::string text;
+  AppendGeneralText(text, value.View(), precision, exponentLetter);
   return text;
 }
 

@@ -17,12 +17,11 @@ struct DecimalDigits {
   std::string digits;
   int exponent = 0;
 
+  DigitsView View() const { return {negative, digits, exponent}; }
   // Power of ten of the first digit (the exponent of scientific notation); 0 for zero.
-  int LeadingPower() const {
-    return digits.empty() ? 0 : exponent + static_cast<int>(digits.size()) - 1;
-  }
+  int LeadingPower() const { return View().LeadingPower(); }
   // Digit at power of ten `power` ('0' outside the stored digits).
-  char DigitAt(int power) const;
+  char DigitAt(int power) const { return View().DigitAt(power); }
 };
 
 // Every digit of a finite double; the result is exact (at most 767 significant digits).
@@ -38,9 +37,7 @@ void RoundBelowPower(DecimalDigits& value, int minPower, TieRule rule);
 // Rounds to at most `count` significant digits.
 void RoundToSignificant(DecimalDigits& value, int count, TieRule rule);
 
-// General notation of a value already reduced to `precision` significant digits: fixed while its
-// first digit's power of ten is from -4 to precision - 1, d.ddd<exponentLetter>±XX (at least two
-// exponent digits) otherwise; no trailing zeros. Zero is "0", or "-0" when negative.
+// AppendGeneralText (digits_view.h) as a new string.
 std::string GeneralText(const DecimalDigits& value, int precision, char exponentLetter);
 
 // The text C's printf gives a finite value with "%.17g": 17 significant digits (enough to read the

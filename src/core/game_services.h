@@ -1,7 +1,9 @@
 #pragma once
 
-// What every component may use of the game and its host: the clock, the routines, the element
-// tree, the random source and the platform interfaces. The scene owns it and hands out references.
+// What every component may use of the game and its host: the host's platform (the random source,
+// the log, files, the local clock, the application, advertising and the element geometry), and
+// the game's clock, routines, element tree and frame input. The scene owns it and hands out
+// references.
 
 #include "core/game_clock.h"
 #include "core/platform.h"
@@ -15,17 +17,11 @@ struct FrameInput {
   bool backKeyDown = false;
 };
 
-struct GameServices {
+struct GameServices : Platform {
   GameClock& clock;
   RoutineScheduler& routines;
   ViewBindings& view;
   FrameInput& input;
-  RandomSource& random;
-  DevLog& log;
-  DataFiles& files;
-  LocalClock& localClock;
-  Application& app;
-  AdService& ads;
 };
 
 }  // namespace ss

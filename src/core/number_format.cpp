@@ -54,23 +54,7 @@ DecimalDigits DigitsOf(const Decimal& value) {
 std::string Fixed(DecimalDigits value, int decimals, bool grouped) {
   RoundBelowPower(value, -decimals, TieRule::HalfAwayFromZero);
   std::string text;
-  // A value whose shown digits are all zero is shown without a sign.
-  if (value.negative && !value.digits.empty()) {
-    text.push_back('-');
-  }
-  int lead = value.digits.empty() ? 0 : std::max(value.LeadingPower(), 0);
-  for (int power = lead; power >= 0; --power) {
-    text.push_back(value.DigitAt(power));
-    if (grouped && power > 0 && power % 3 == 0) {
-      text.push_back(',');
-    }
-  }
-  if (decimals > 0) {
-    text.push_back('.');
-    for (int power = -1; power >= -decimals; --power) {
-      text.push_back(value.DigitAt(power));
-    }
-  }
+  AppendFixedText(text, value.View(), decimals, grouped);
   return text;
 }
 

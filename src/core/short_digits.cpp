@@ -1,9 +1,7 @@
 #include "core/short_digits.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 
 namespace ss {
@@ -114,65 +112,16 @@ void RoundShortBelowPower(ShortDigits& value, int minPower) {
 
 void AppendFixed(std::string& out, ShortDigits value, int decimals, bool grouped) {
   RoundShortBelowPower(value, -decimals);
-  if (value.negative && value.count != 0) {
-    out.push_back('-');
-  }
-  const int lead = value.count == 0 ? 0 : (value.LeadingPower() > 0 ? value.LeadingPower() : 0);
-  for (int power = lead; power >= 0; --power) {
-    out.push_back(value.DigitAt(power));
-    if (grouped && power > 0 && power % 3 == 0) {
-      out.push_back(',');
-    }
-  }
-  if (decimals > 0) {
-    out.push_back('.');
-    for (int power = -1; power >= -decimals; --power) {
-      out.push_back(value.DigitAt(power));
-    }
-  }
+  AppendFixedText(out, value.View(), decimals, grouped);
 }
 
 void AppendGeneral(std::string& out, const ShortDigits& value, int precision) {
+  // Zero has no sign here, unlike the general text of the exact digits.
   if (value.count == 0) {
     out.push_back('0');
     return;
   }
-  if (value.negative) {
-    out.push_back('-');
-  }
-  const int exponent = value.LeadingPower();
-  if (exponent >= precision || exponent < -4) {
-    out.push_back(value.digits[0]);
-    if (value.count > 1) {
-      out.push_back('.');
-      out.append(value.digits + 1, static_cast<std::size_t>(value.count - 1));
-    }
-    out.push_back('E');
-    out.push_back(exponent < 0 ? '-' : '+');
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10) {
-      out.push_back('0');
-    }
-    char text[8];
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text, magnitude);
-    out.append(text, r.ptr);
-    return;
-  }
-  if (exponent < 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-exponent - 1), '0');
-    out.append(value.digits, static_cast<std::size_t>(value.count));
-    return;
-  }
-  for (int power = exponent; power >= 0; --power) {
-    out.push_back(value.DigitAt(power));
-  }
-  if (value.exponent < 0) {
-    out.push_back('.');
-    for (int power = -1; power >= value.exponent; --power) {
-      out.push_back(value.DigitAt(power));
-    }
-  }
+  AppendGeneralText(out, value.View(), precision, 'E');
 }
 
 }  // namespace ss

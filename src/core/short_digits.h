@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "core/digits_view.h"
+
 namespace ss {
 
 // value = (negative ? -1 : 1) * digits[0..count) * 10^exponent; no leading or trailing zeros,
@@ -20,11 +22,11 @@ struct ShortDigits {
   int exponent = 0;
   char digits[24] = {};
 
-  int LeadingPower() const { return count == 0 ? 0 : exponent + count - 1; }
-  char DigitAt(int power) const {
-    const int index = LeadingPower() - power;
-    return count == 0 || index < 0 || index >= count ? '0' : digits[index];
+  DigitsView View() const {
+    return {negative, {digits, static_cast<std::size_t>(count)}, exponent};
   }
+  int LeadingPower() const { return View().LeadingPower(); }
+  char DigitAt(int power) const { return View().DigitAt(power); }
 };
 
 // The 15-digit form of a finite value whose shortest digits fit in 15; false otherwise (more

@@ -5,6 +5,15 @@
 
 namespace ss {
 
+namespace {
+
+// Fills and scroll values lie in 0…1. NaN compares false both ways and so falls through to 0.
+float Clamp01(float v) {
+  return v >= 1.0f ? 1.0f : (v > 0.0f ? v : 0.0f);
+}
+
+}  // namespace
+
 std::string_view KindName(ElementKind kind) {
   switch (kind) {
     case ElementKind::Group:
@@ -144,8 +153,7 @@ void Element::SetColor(Color color) {
 }
 
 void Element::SetFill(float amount) {
-  // NaN compares false both ways and so falls through to 0.
-  const float clamped = amount >= 1.0f ? 1.0f : (amount > 0.0f ? amount : 0.0f);
+  const float clamped = Clamp01(amount);
   if (fill_ != clamped) {
     fill_ = clamped;
     MarkChanged(kChangedFill);
@@ -160,7 +168,7 @@ void Element::SetDrawing(bool on) {
 }
 
 void Element::SetValue(float value) {
-  const float clamped = value >= 1.0f ? 1.0f : (value > 0.0f ? value : 0.0f);
+  const float clamped = Clamp01(value);
   if (value_ != clamped) {
     value_ = clamped;
     MarkChanged(kChangedValue);

@@ -37,9 +37,8 @@ void AppendWhen(std::string& out, DateTime t) {
 }
 
 void AppendCash(std::string& out, double value) {
-  static const std::array<std::string, kEndingCount> endings = MakeEndingTable(kShortEndings);
   out.push_back('$');
-  AppendShortItemAmountText(out, value, "", endings);
+  AppendShortAmount(out, value);
 }
 
 // The longest row ("Before the last restore: Dec 22, 12:03 (3 d 23 h ago), net worth $999.9MAX")

@@ -5,10 +5,7 @@
 namespace ss {
 
 Scene::Scene(Platform& platform)
-    : platform(platform),
-      services{clock,           routines,     view,           input,
-               platform.random, platform.log, platform.files, platform.localClock,
-               platform.app,    platform.ads} {
+    : platform(platform), services{platform, clock, routines, view, input} {
   view.SetGeometry(&platform.geometry);
   // The twelve current times are class-wide and outlive a game in this process (a restart, a test
   // run): a new scene starts them at 3.5 as a fresh application would, before its load runs.

@@ -201,4 +201,9 @@ std::string SellItemAmountText(double amount, EndingTable endings) {
   return text;
 }
 
+void AppendShortAmount(std::string& out, double amount) {
+  static const std::array<std::string, kEndingCount> endings = MakeEndingTable(kShortEndings);
+  AppendShortItemAmountText(out, amount, "", endings);
+}
+
 }  // namespace ss

@@ -86,4 +86,8 @@ void AppendPrestigeItemAmountText(std::string& out, double amount, EndingTable e
 void AppendUpgradeItemAmountText(std::string& out, double amount, EndingTable endings);
 void AppendSellItemAmountText(std::string& out, double amount, EndingTable endings);
 
+// AppendShortItemAmountText with no amount needed and the short endings as they ship ("950",
+// "12.3K", "4.5M"): the amounts of the views that do not follow Inventory's modifiable tables.
+void AppendShortAmount(std::string& out, double amount);
+
 }  // namespace ss

@@ -18,8 +18,7 @@ namespace {
 constexpr std::array<int, 3> kBarRecipes = {6, 7, 8};
 
 void AppendAmount(std::string& out, double value) {
-  static const std::array<std::string, kEndingCount> endings = MakeEndingTable(kShortEndings);
-  AppendShortItemAmountText(out, value, "", endings);
+  AppendShortAmount(out, value);
 }
 
 // Room for the longest advice line, so a line that grows as the game goes on never allocates.

@@ -11,14 +11,9 @@ namespace ss {
 
 namespace {
 
-const std::array<std::string, kEndingCount>& ShortEndings() {
-  static const std::array<std::string, kEndingCount> table = MakeEndingTable(kShortEndings);
-  return table;
-}
-
 // The stock labels' short form: "950", "12.3K", "4.5M".
 void AppendAmountLabel(std::string& out, double value) {
-  AppendShortItemAmountText(out, value, "", ShortEndings());
+  AppendShortAmount(out, value);
 }
 
 void AppendInt(std::string& out, long long value) {

@@ -16,14 +16,9 @@ namespace ss {
 
 namespace {
 
-const std::array<std::string, kEndingCount>& ShortEndings() {
-  static const std::array<std::string, kEndingCount> table = MakeEndingTable(kShortEndings);
-  return table;
-}
-
 // Counts in full up to 9,999, then short: "12.3K".
 void AppendCount(std::string& out, double value) {
-  AppendShortItemAmountText(out, value, "", ShortEndings());
+  AppendShortAmount(out, value);
 }
 
 void AppendCash(std::string& out, double value) {

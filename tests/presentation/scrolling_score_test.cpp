@@ -60,7 +60,9 @@ struct Floats {
   SimulatedLocalClock localClock{DateTime{}, &clock};
   HeadlessApplication app{PlatformKind::Other};
   ScriptedAds ads;
-  GameServices services{clock, routines, view, input, random, log, files, localClock, app, ads};
+  SceneGeometry geometry;
+  GameServices services{
+      {random, log, files, localClock, app, ads, geometry}, clock, routines, view, input};
   ScrollingScore score{services};
   Element* row = nullptr;
   Element* anchor = nullptr;

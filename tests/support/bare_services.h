@@ -25,7 +25,9 @@ struct BareServices {
   SimulatedLocalClock localClock{DateTime{}, &clock};
   HeadlessApplication app{PlatformKind::Other};
   ScriptedAds ads;
-  GameServices services{clock, routines, view, input, random, log, files, localClock, app, ads};
+  SceneGeometry geometry;
+  GameServices services{
+      {random, log, files, localClock, app, ads, geometry}, clock, routines, view, input};
 };
 
 }  // namespace ss::testing
