@@ -3,9 +3,9 @@
 
 #include "production/recipes.h"
 
-#include "upgrades/upgrade_catalogue.h"
+#include <string_view>
 
-#include <cstdint>
+#include "upgrades/upgrade_catalogue.h"
 
 namespace ss {
 
@@ -18,226 +18,412 @@ int One(const Upgrades&) {
 // Gains and needs are 32-bit integer arithmetic on levels, and a level read from a damaged save
 // can be anywhere in the int range: sums and products wrap like 32-bit arithmetic
 // instead of overflowing into undefined behaviour.
-int Wrap(int64_t value) {
+constexpr int Wrap(int64_t value) {
   return static_cast<int32_t>(value);
 }
-int Plus(int a, int b) {
+constexpr int Plus(int a, int b) {
   return Wrap(static_cast<int64_t>(a) + b);
 }
-int Times(int a, int b) {
+constexpr int Times(int a, int b) {
   return Wrap(static_cast<int64_t>(a) * static_cast<int64_t>(b));
 }
 
 using W = Workarea;
 using I = Inventory;
 
+constexpr std::array<RecipeData, kRecipeCount> kRecipes{{
+    {.recipe = Recipe::ProcessWires,
+     .command = "Workarea.ProcessWires",
+     .toggleCommand = "Workarea.AutoProcessWiresButton",
+     .routineName = "AutoProcessWires",
+     .run = &W::ProcessWires,
+     .toggle = &W::AutoProcessWiresButton,
+     .input = &I::electricalWires,
+     .need = One,
+     .needsAnyStock = true,
+     .baseFeeDigits = 5,
+     .baseFeeScale = 1,
+     .reduction = &Upgrades::wireProcessCostUpgradeCostReduction,
+     .outputCount = 1,
+     .outputs = {{{.stock = &I::millberryCopper,
+                   .gain = [](const Upgrades& u, int) { return Plus(u.millberryUpgradeLevel, 8); },
+                   .anchor = &W::millberryCopperTextTransform,
+                   .anchorName = "millberryCopperTextTransform"}}},
+     .refusalAnchor = &W::processWiresButton,
+     .autoFlag = &W::autoProcessWiresBool,
+     .bar = BarRow::Millberry,
+     .interval = &Upgrades::WireProcessTimeUpgradeCurrentTime,
+     .output = ItemKind::MillberryCopper,
+     .card = {.panel = &I::processingCanvas,
+              .title = "Electrical Wires",
+              .inputIcon = "icon-wires",
+              .outputIcon = "icon-copper",
+              .needLabel = &I::processWiresText,
+              .needName = "processWiresText",
+              .button = "processWiresButton",
+              .autoButton = "autoProcessWiresButton",
+              .stockName = "millberryCopperText",
+              .endingName = "millberryEndingText",
+              .sellOpener = "sellMillberryButton",
+              .buttonIsRefusalAnchor = true}},
+    {.recipe = Recipe::ProcessSwitches,
+     .command = "Workarea.ProcessSwitches",
+     .toggleCommand = "Workarea.AutoProcessSwitchesButton",
+     .routineName = "AutoProcessSwitches",
+     .run = &W::ProcessSwitches,
+     .toggle = &W::AutoProcessSwitchesButton,
+     .input = &I::switches,
+     .need = One,
+     .needsAnyStock = true,
+     .baseFeeDigits = 1,
+     .baseFeeScale = 0,
+     .reduction = &Upgrades::switchesProcessCostUpgradeCostReduction,
+     .outputCount = 2,
+     .outputs = {{{.stock = &I::millberryCopper,
+                   .gain = [](const Upgrades& u, int) { return Plus(u.millberryUpgradeLevel, 4); },
+                   .anchor = &W::secondaryMillberryLocationText,
+                   .anchorName = "secondaryMillberryLocationText"},
+                  {.stock = &I::silverNuggets,
+                   .gain = [](const Upgrades& u, int) { return Plus(u.nuggetsUpgradeLevel, 3); },
+                   .anchor = &W::silverNuggetsTextTransform,
+                   .anchorName = "silverNuggetsTextTransform"}}},
+     .refusalAnchor = &W::processWiresButton,
+     .autoFlag = &W::autoProcessSwitchesBool,
+     .bar = BarRow::Nuggets,
+     .interval = &Upgrades::SwitchesProcessTimeUpgradeCurrentTime,
+     .output = ItemKind::SilverNuggets,
+     .card = {.panel = &I::processingCanvas,
+              .title = "Switches",
+              .inputIcon = "icon-switches",
+              .outputIcon = "icon-nuggets",
+              .needLabel = &I::processSwitchesText,
+              .needName = "processSwitchesText",
+              .button = "processSwitchesButton",
+              .autoButton = "autoProcessSwitchesButton",
+              .stockName = "silverNuggetsText",
+              .endingName = "nuggetsEndingText",
+              .sellOpener = "sellNuggetsButton",
+              .buttonIsRefusalAnchor = false}},
+    {.recipe = Recipe::ProcessChips,
+     .command = "Workarea.ProcessChips",
+     .toggleCommand = "Workarea.AutoProcessChipsButton",
+     .routineName = "AutoProcessChips",
+     .run = &W::ProcessChips,
+     .toggle = &W::AutoProcessChipsButton,
+     .input = &I::computerChips,
+     .need = One,
+     .needsAnyStock = true,
+     .baseFeeDigits = 2,
+     .baseFeeScale = 0,
+     .reduction = &Upgrades::chipsProcessCostUpgradeCostReduction,
+     .outputCount = 2,
+     .outputs = {{{.stock = &I::silverNuggets,
+                   .gain = [](const Upgrades& u, int) { return Plus(u.nuggetsUpgradeLevel, 3); },
+                   .anchor = &W::secondaryNuggetsLocationText,
+                   .anchorName = "secondaryNuggetsLocationText"},
+                  {.stock = &I::goldPowder,
+                   .gain = [](const Upgrades& u, int) { return Plus(u.powderUpgradeLevel, 1); },
+                   .anchor = &W::goldPowderTextTransform,
+                   .anchorName = "goldPowderTextTransform"}}},
+     .refusalAnchor = &W::processWiresButton,
+     .autoFlag = &W::autoProcessChipsBool,
+     .bar = BarRow::Powder,
+     .interval = &Upgrades::ChipsProcessTimeUpgradeCurrentTime,
+     .output = ItemKind::GoldPowder,
+     .card = {.panel = &I::processingCanvas,
+              .title = "Computer Chips",
+              .inputIcon = "icon-chips",
+              .outputIcon = "icon-powder",
+              .needLabel = &I::processChipsText,
+              .needName = "processChipsText",
+              .button = "processChipsButton",
+              .autoButton = "autoProcessChipsButton",
+              .stockName = "goldPowderText",
+              .endingName = "powderEndingText",
+              .sellOpener = "sellPowderButton",
+              .buttonIsRefusalAnchor = false}},
+    {.recipe = Recipe::SmeltMillberryCoin,
+     .command = "Workarea.SmeltMillberryCoin",
+     .toggleCommand = "Workarea.AutoSmeltMillberryCoinButton",
+     .routineName = "AutoSmeltMillberryCoin",
+     .run = &W::SmeltMillberryCoin,
+     .toggle = &W::AutoSmeltMillberryCoinButton,
+     .input = &I::millberryCopper,
+     .need = [](const Upgrades&) { return 3; },
+     .needsAnyStock = false,
+     .baseFeeDigits = 6,
+     .baseFeeScale = 1,
+     .reduction = &Upgrades::millberryCoinCostUpgradeCostReduction,
+     .outputCount = 1,
+     .outputs = {{{.stock = &I::copperCoins,
+                   .gain =
+                       [](const Upgrades& u, int coins) {
+                         return Times(coins, Plus(u.copperCoinUpgradeLevel, 1));
+                       },
+                   .anchor = &W::copperCoinTextTransform,
+                   .anchorName = "copperCoinTextTransform"}}},
+     .refusalAnchor = &W::smeltCopperCoinButton,
+     .autoFlag = &W::autoSmeltMillberryCoinBool,
+     .bar = BarRow::MillberryCoin,
+     .interval = &Upgrades::MillberryCoinSmeltTimeUpgradeCurrentTime,
+     .output = ItemKind::CopperCoins,
+     .card = {.panel = &I::smeltingCoinsCanvas,
+              .title = "Millberry Copper",
+              .inputIcon = "icon-copper",
+              .outputIcon = "icon-copper-coin",
+              .needLabel = &I::smeltMillberryCoinText,
+              .needName = "smeltMillberryCoinText",
+              .button = "smeltCopperCoinButton",
+              .autoButton = "autoSmeltMillberryCoinButton",
+              .stockName = "copperCoinText",
+              .endingName = "copperCoinEndingText",
+              .sellOpener = "sellCopperCoinsPanelButton",
+              .buttonIsRefusalAnchor = true}},
+    {.recipe = Recipe::SmeltNuggetsCoin,
+     .command = "Workarea.SmeltNuggetsCoin",
+     .toggleCommand = "Workarea.AutoSmeltNuggetsCoinButton",
+     .routineName = "AutoSmeltNuggetsCoin",
+     .run = &W::SmeltNuggetsCoin,
+     .toggle = &W::AutoSmeltNuggetsCoinButton,
+     .input = &I::silverNuggets,
+     .need = [](const Upgrades&) { return 10; },
+     .needsAnyStock = false,
+     .baseFeeDigits = 9,
+     .baseFeeScale = 0,
+     .reduction = &Upgrades::nuggetsCoinCostUpgradeCostReduction,
+     .outputCount = 1,
+     .outputs = {{{.stock = &I::silverCoins,
+                   .gain =
+                       [](const Upgrades& u, int coins) {
+                         return Times(coins, Plus(u.silverCoinUpgradeLevel, 1));
+                       },
+                   .anchor = &W::silverCoinTextTransform,
+                   .anchorName = "silverCoinTextTransform"}}},
+     .refusalAnchor = &W::smeltCopperCoinButton,
+     .autoFlag = &W::autoSmeltNuggetsCoinBool,
+     .bar = BarRow::NuggetsCoin,
+     .interval = &Upgrades::NuggetsCoinSmeltTimeUpgradeCurrentTime,
+     .output = ItemKind::SilverCoins,
+     .card = {.panel = &I::smeltingCoinsCanvas,
+              .title = "Silver Nuggets",
+              .inputIcon = "icon-nuggets",
+              .outputIcon = "icon-silver-coin",
+              .needLabel = &I::smeltNuggetsCoinText,
+              .needName = "smeltNuggetsCoinText",
+              .button = "smeltSilverCoinButton",
+              .autoButton = "autoSmeltNuggetsCoinButton",
+              .stockName = "silverCoinText",
+              .endingName = "silverCoinEndingText",
+              .sellOpener = "sellSilverCoinsPanelButton",
+              .buttonIsRefusalAnchor = false}},
+    {.recipe = Recipe::SmeltPowderCoin,
+     .command = "Workarea.SmeltPowderCoin",
+     .toggleCommand = "Workarea.AutoSmeltPowderCoinButton",
+     .routineName = "AutoSmeltPowderCoin",
+     .run = &W::SmeltPowderCoin,
+     .toggle = &W::AutoSmeltPowderCoinButton,
+     .input = &I::goldPowder,
+     .need = [](const Upgrades&) { return 350; },
+     .needsAnyStock = false,
+     .baseFeeDigits = 35,
+     .baseFeeScale = 0,
+     .reduction = &Upgrades::powderCoinCostUpgradeCostReduction,
+     .outputCount = 1,
+     .outputs = {{{.stock = &I::goldCoins,
+                   .gain = [](const Upgrades& u,
+                              int coins) { return Times(coins, Plus(u.goldCoinUpgradeLevel, 1)); },
+                   .anchor = &W::goldCoinTextTransform,
+                   .anchorName = "goldCoinTextTransform"}}},
+     .refusalAnchor = &W::smeltCopperCoinButton,
+     .autoFlag = &W::autoSmeltPowderCoinBool,
+     .bar = BarRow::PowderCoin,
+     .interval = &Upgrades::PowderCoinSmeltTimeUpgradeCurrentTime,
+     .output = ItemKind::GoldCoins,
+     .card = {.panel = &I::smeltingCoinsCanvas,
+              .title = "Gold Powder",
+              .inputIcon = "icon-powder",
+              .outputIcon = "icon-gold-coin",
+              .needLabel = &I::smeltPowderCoinText,
+              .needName = "smeltPowderCoinText",
+              .button = "smeltGoldCoinButton",
+              .autoButton = "autoSmeltPowderCoinButton",
+              .stockName = "goldCoinText",
+              .endingName = "goldCoinEndingText",
+              .sellOpener = "sellGoldCoinsPanelButton",
+              .buttonIsRefusalAnchor = false}},
+    {.recipe = Recipe::SmeltMillberryBar,
+     .command = "Workarea.SmeltMillberryBar",
+     .toggleCommand = "Workarea.AutoSmeltMillberryBarButton",
+     .routineName = "AutoSmeltMillberryBar",
+     .run = &W::SmeltMillberryBar,
+     .toggle = &W::AutoSmeltMillberryBarButton,
+     .input = &I::millberryCopper,
+     .need = [](const Upgrades& u) { return MetalPerBar(u, UpgradeLine::CopperBarMaterial); },
+     .needsAnyStock = false,
+     .baseFeeDigits = 48,
+     .baseFeeScale = 1,
+     .reduction = &Upgrades::millberryBarCostUpgradeCostReduction,
+     .outputCount = 1,
+     .outputs = {{{.stock = &I::copperBars,
+                   .gain = [](const Upgrades& u, int) { return Plus(u.copperBarUpgradeLevel, 1); },
+                   .anchor = &W::copperBarTextTransform,
+                   .anchorName = "copperBarTextTransform"}}},
+     .refusalAnchor = &W::smeltCopperBarButton,
+     .autoFlag = &W::autoSmeltMillberryBarBool,
+     .bar = BarRow::MillberryBar,
+     .interval = &Upgrades::MillberryBarSmeltTimeUpgradeCurrentTime,
+     .output = ItemKind::CopperBars,
+     .card = {.panel = &I::smeltingBarsCanvas,
+              .title = "Millberry Copper",
+              .inputIcon = "icon-copper",
+              .outputIcon = "icon-copper-bar",
+              .needLabel = &I::smeltMillberryBarText,
+              .needName = "smeltMillberryBarText",
+              .button = "smeltCopperBarButton",
+              .autoButton = "autoSmeltMillberryBarButton",
+              .stockName = "copperBarText",
+              .endingName = "copperBarEndingText",
+              .sellOpener = "sellCopperBarsPanelButton",
+              .buttonIsRefusalAnchor = true}},
+    {.recipe = Recipe::SmeltNuggetsBar,
+     .command = "Workarea.SmeltNuggetsBar",
+     .toggleCommand = "Workarea.AutoSmeltNuggetsBarButton",
+     .routineName = "AutoSmeltNuggetsBar",
+     .run = &W::SmeltNuggetsBar,
+     .toggle = &W::AutoSmeltNuggetsBarButton,
+     .input = &I::silverNuggets,
+     .need = [](const Upgrades& u) { return MetalPerBar(u, UpgradeLine::SilverBarMaterial); },
+     .needsAnyStock = false,
+     .baseFeeDigits = 72,
+     .baseFeeScale = 0,
+     .reduction = &Upgrades::nuggetsBarCostUpgradeCostReduction,
+     .outputCount = 1,
+     .outputs = {{{.stock = &I::silverBars,
+                   .gain = [](const Upgrades& u, int) { return Plus(u.silverBarUpgradeLevel, 1); },
+                   .anchor = &W::silverBarTextTransform,
+                   .anchorName = "silverBarTextTransform"}}},
+     .refusalAnchor = &W::smeltCopperBarButton,
+     .autoFlag = &W::autoSmeltNuggetsBarBool,
+     .bar = BarRow::NuggetsBar,
+     .interval = &Upgrades::NuggetsBarSmeltTimeUpgradeCurrentTime,
+     .output = ItemKind::SilverBars,
+     .card = {.panel = &I::smeltingBarsCanvas,
+              .title = "Silver Nuggets",
+              .inputIcon = "icon-nuggets",
+              .outputIcon = "icon-silver-bar",
+              .needLabel = &I::smeltNuggetsBarText,
+              .needName = "smeltNuggetsBarText",
+              .button = "smeltSilverBarButton",
+              .autoButton = "autoSmeltNuggetsBarButton",
+              .stockName = "silverBarText",
+              .endingName = "silverBarEndingText",
+              .sellOpener = "sellSilverBarsPanelButton",
+              .buttonIsRefusalAnchor = false}},
+    {.recipe = Recipe::SmeltPowderBar,
+     .command = "Workarea.SmeltPowderBar",
+     .toggleCommand = "Workarea.AutoSmeltPowderBarButton",
+     .routineName = "AutoSmeltPowderBar",
+     .run = &W::SmeltPowderBar,
+     .toggle = &W::AutoSmeltPowderBarButton,
+     .input = &I::goldPowder,
+     .need = [](const Upgrades& u) { return MetalPerBar(u, UpgradeLine::GoldBarMaterial); },
+     .needsAnyStock = false,
+     .baseFeeDigits = 280,
+     .baseFeeScale = 0,
+     .reduction = &Upgrades::powderBarCostUpgradeCostReduction,
+     .outputCount = 1,
+     .outputs = {{{.stock = &I::goldBars,
+                   .gain = [](const Upgrades& u, int) { return Plus(u.goldBarUpgradeLevel, 1); },
+                   .anchor = &W::goldBarTextTransform,
+                   .anchorName = "goldBarTextTransform"}}},
+     .refusalAnchor = &W::smeltCopperBarButton,
+     .autoFlag = &W::autoSmeltPowderBarBool,
+     .bar = BarRow::PowderBar,
+     .interval = &Upgrades::PowderBarSmeltTimeUpgradeCurrentTime,
+     .output = ItemKind::GoldBars,
+     .card = {.panel = &I::smeltingBarsCanvas,
+              .title = "Gold Powder",
+              .inputIcon = "icon-powder",
+              .outputIcon = "icon-gold-bar",
+              .needLabel = &I::smeltPowderBarText,
+              .needName = "smeltPowderBarText",
+              .button = "smeltGoldBarButton",
+              .autoButton = "autoSmeltPowderBarButton",
+              .stockName = "goldBarText",
+              .endingName = "goldBarEndingText",
+              .sellOpener = "sellGoldBarsPanelButton",
+              .buttonIsRefusalAnchor = false}},
+}};
+
+// A row that is missing a piece, or sits out of order, does not compile.
+constexpr bool Complete(const RecipeData& r) {
+  bool outputs = r.outputCount >= 1 && r.outputCount <= 2;
+  for (int k = 0; k < r.outputCount && outputs; ++k) {
+    const RecipeOutput& o = r.outputs[k];
+    outputs =
+        o.stock != nullptr && o.gain != nullptr && o.anchor != nullptr && o.anchorName != nullptr;
+  }
+  const RecipeCard& c = r.card;
+  return outputs && r.command != nullptr && r.toggleCommand != nullptr &&
+         r.routineName != nullptr && r.run != nullptr && r.toggle != nullptr &&
+         r.input != nullptr && r.need != nullptr && r.baseFeeDigits != 0 &&
+         r.reduction != nullptr && r.refusalAnchor != nullptr && r.autoFlag != nullptr &&
+         r.interval != nullptr && c.panel != nullptr && c.title != nullptr &&
+         c.inputIcon != nullptr && c.outputIcon != nullptr && c.needLabel != nullptr &&
+         c.needName != nullptr && c.button != nullptr && c.autoButton != nullptr &&
+         c.stockName != nullptr && c.endingName != nullptr && c.sellOpener != nullptr;
+}
+
+// The command, toggle and routine names agree: "Workarea.X", "Workarea.AutoXButton", "AutoX".
+constexpr bool NamesAgree(const RecipeData& r) {
+  const std::string_view command = r.command;
+  const std::string_view toggle = r.toggleCommand;
+  const std::string_view routine = r.routineName;
+  constexpr std::string_view kPrefix = "Workarea.";
+  if (!command.starts_with(kPrefix)) {
+    return false;
+  }
+  const std::string_view stem = command.substr(kPrefix.size());
+  return toggle.starts_with("Workarea.Auto") && toggle.ends_with("Button") &&
+         toggle.substr(13, toggle.size() - 13 - 6) == stem && routine.starts_with("Auto") &&
+         routine.substr(4) == stem;
+}
+
+constexpr bool RowsInOrder() {
+  for (int i = 0; i < kRecipeCount; ++i) {
+    const RecipeData& r = kRecipes[i];
+    if (Index(r.recipe) != i || Index(r.bar) != i ||
+        Index(r.output) != static_cast<std::size_t>(i) + 3) {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <int i>
+constexpr bool CheckRow() {
+  static_assert(Complete(kRecipes[i]), "a recipe row misses a piece (see the row's index)");
+  static_assert(NamesAgree(kRecipes[i]), "a recipe row's command, toggle and routine disagree");
+  return true;
+}
+template <int... i>
+constexpr bool CheckRows(std::integer_sequence<int, i...>) {
+  return (CheckRow<i>() && ...);
+}
+static_assert(CheckRows(std::make_integer_sequence<int, kRecipeCount>{}));
+static_assert(RowsInOrder(),
+              "recipe rows go in Recipe order, each on its own bar row and making the kind of "
+              "its row (Millberry Copper onwards)");
+
 }  // namespace
 
 const std::array<RecipeData, kRecipeCount>& Recipes() {
-  static const std::array<RecipeData, kRecipeCount> table{{
-      {Recipe::ProcessWires,
-       "ProcessWires",
-       "AutoProcessWires",
-       &I::electricalWires,
-       One,
-       true,
-       5,
-       1,
-       &Upgrades::wireProcessCostUpgradeCostReduction,
-       1,
-       {{{&I::millberryCopper,
-          [](const Upgrades& u, const Inventory&) { return Plus(u.millberryUpgradeLevel, 8); },
-          &W::millberryCopperTextTransform}}},
-       &W::processWiresButton,
-       &W::autoProcessWiresBool,
-       BarRow::Millberry,
-       &Upgrades::WireProcessTimeUpgradeCurrentTime,
-       &I::processingCanvas,
-       &I::processWiresText,
-       ItemKind::MillberryCopper},
-      {Recipe::ProcessSwitches,
-       "ProcessSwitches",
-       "AutoProcessSwitches",
-       &I::switches,
-       One,
-       true,
-       1,
-       0,
-       &Upgrades::switchesProcessCostUpgradeCostReduction,
-       2,
-       {{{&I::millberryCopper,
-          [](const Upgrades& u, const Inventory&) { return Plus(u.millberryUpgradeLevel, 4); },
-          &W::secondaryMillberryLocationText},
-         {&I::silverNuggets,
-          [](const Upgrades& u, const Inventory&) { return Plus(u.nuggetsUpgradeLevel, 3); },
-          &W::silverNuggetsTextTransform}}},
-       &W::processWiresButton,
-       &W::autoProcessSwitchesBool,
-       BarRow::Nuggets,
-       &Upgrades::SwitchesProcessTimeUpgradeCurrentTime,
-       &I::processingCanvas,
-       &I::processSwitchesText,
-       ItemKind::SilverNuggets},
-      {Recipe::ProcessChips,
-       "ProcessChips",
-       "AutoProcessChips",
-       &I::computerChips,
-       One,
-       true,
-       2,
-       0,
-       &Upgrades::chipsProcessCostUpgradeCostReduction,
-       2,
-       {{{&I::silverNuggets,
-          [](const Upgrades& u, const Inventory&) { return Plus(u.nuggetsUpgradeLevel, 3); },
-          &W::secondaryNuggetsLocationText},
-         {&I::goldPowder,
-          [](const Upgrades& u, const Inventory&) { return Plus(u.powderUpgradeLevel, 1); },
-          &W::goldPowderTextTransform}}},
-       &W::processWiresButton,
-       &W::autoProcessChipsBool,
-       BarRow::Powder,
-       &Upgrades::ChipsProcessTimeUpgradeCurrentTime,
-       &I::processingCanvas,
-       &I::processChipsText,
-       ItemKind::GoldPowder},
-      {Recipe::SmeltMillberryCoin,
-       "SmeltMillberryCoin",
-       "AutoSmeltMillberryCoin",
-       &I::millberryCopper,
-       [](const Upgrades&) { return 3; },
-       false,
-       6,
-       1,
-       &Upgrades::millberryCoinCostUpgradeCostReduction,
-       1,
-       {{{&I::copperCoins,
-          [](const Upgrades& u, const Inventory& i) {
-            return Times(i.SecretUpgradeLevel(), Plus(u.copperCoinUpgradeLevel, 1));
-          },
-          &W::copperCoinTextTransform}}},
-       &W::smeltCopperCoinButton,
-       &W::autoSmeltMillberryCoinBool,
-       BarRow::MillberryCoin,
-       &Upgrades::MillberryCoinSmeltTimeUpgradeCurrentTime,
-       &I::smeltingCoinsCanvas,
-       &I::smeltMillberryCoinText,
-       ItemKind::CopperCoins},
-      {Recipe::SmeltNuggetsCoin,
-       "SmeltNuggetsCoin",
-       "AutoSmeltNuggetsCoin",
-       &I::silverNuggets,
-       [](const Upgrades&) { return 10; },
-       false,
-       9,
-       0,
-       &Upgrades::nuggetsCoinCostUpgradeCostReduction,
-       1,
-       {{{&I::silverCoins,
-          [](const Upgrades& u, const Inventory& i) {
-            return Times(i.SecretUpgradeLevel(), Plus(u.silverCoinUpgradeLevel, 1));
-          },
-          &W::silverCoinTextTransform}}},
-       &W::smeltCopperCoinButton,
-       &W::autoSmeltNuggetsCoinBool,
-       BarRow::NuggetsCoin,
-       &Upgrades::NuggetsCoinSmeltTimeUpgradeCurrentTime,
-       &I::smeltingCoinsCanvas,
-       &I::smeltNuggetsCoinText,
-       ItemKind::SilverCoins},
-      {Recipe::SmeltPowderCoin,
-       "SmeltPowderCoin",
-       "AutoSmeltPowderCoin",
-       &I::goldPowder,
-       [](const Upgrades&) { return 350; },
-       false,
-       35,
-       0,
-       &Upgrades::powderCoinCostUpgradeCostReduction,
-       1,
-       {{{&I::goldCoins,
-          [](const Upgrades& u, const Inventory& i) {
-            return Times(i.SecretUpgradeLevel(), Plus(u.goldCoinUpgradeLevel, 1));
-          },
-          &W::goldCoinTextTransform}}},
-       &W::smeltCopperCoinButton,
-       &W::autoSmeltPowderCoinBool,
-       BarRow::PowderCoin,
-       &Upgrades::PowderCoinSmeltTimeUpgradeCurrentTime,
-       &I::smeltingCoinsCanvas,
-       &I::smeltPowderCoinText,
-       ItemKind::GoldCoins},
-      {Recipe::SmeltMillberryBar,
-       "SmeltMillberryBar",
-       "AutoSmeltMillberryBar",
-       &I::millberryCopper,
-       [](const Upgrades& u) { return MetalPerBar(u, UpgradeLine::CopperBarMaterial); },
-       false,
-       48,
-       1,
-       &Upgrades::millberryBarCostUpgradeCostReduction,
-       1,
-       {{{&I::copperBars,
-          [](const Upgrades& u, const Inventory&) { return Plus(u.copperBarUpgradeLevel, 1); },
-          &W::copperBarTextTransform}}},
-       &W::smeltCopperBarButton,
-       &W::autoSmeltMillberryBarBool,
-       BarRow::MillberryBar,
-       &Upgrades::MillberryBarSmeltTimeUpgradeCurrentTime,
-       &I::smeltingBarsCanvas,
-       &I::smeltMillberryBarText,
-       ItemKind::CopperBars},
-      {Recipe::SmeltNuggetsBar,
-       "SmeltNuggetsBar",
-       "AutoSmeltNuggetsBar",
-       &I::silverNuggets,
-       [](const Upgrades& u) { return MetalPerBar(u, UpgradeLine::SilverBarMaterial); },
-       false,
-       72,
-       0,
-       &Upgrades::nuggetsBarCostUpgradeCostReduction,
-       1,
-       {{{&I::silverBars,
-          [](const Upgrades& u, const Inventory&) { return Plus(u.silverBarUpgradeLevel, 1); },
-          &W::silverBarTextTransform}}},
-       &W::smeltCopperBarButton,
-       &W::autoSmeltNuggetsBarBool,
-       BarRow::NuggetsBar,
-       &Upgrades::NuggetsBarSmeltTimeUpgradeCurrentTime,
-       &I::smeltingBarsCanvas,
-       &I::smeltNuggetsBarText,
-       ItemKind::SilverBars},
-      {Recipe::SmeltPowderBar,
-       "SmeltPowderBar",
-       "AutoSmeltPowderBar",
-       &I::goldPowder,
-       [](const Upgrades& u) { return MetalPerBar(u, UpgradeLine::GoldBarMaterial); },
-       false,
-       280,
-       0,
-       &Upgrades::powderBarCostUpgradeCostReduction,
-       1,
-       {{{&I::goldBars,
-          [](const Upgrades& u, const Inventory&) { return Plus(u.goldBarUpgradeLevel, 1); },
-          &W::goldBarTextTransform}}},
-       &W::smeltCopperBarButton,
-       &W::autoSmeltPowderBarBool,
-       BarRow::PowderBar,
-       &Upgrades::PowderBarSmeltTimeUpgradeCurrentTime,
-       &I::smeltingBarsCanvas,
-       &I::smeltPowderBarText,
-       ItemKind::GoldBars},
-  }};
-  return table;
+  return kRecipes;
 }
 
 const RecipeData& RecipeOfBar(BarRow row) {
-  for (const RecipeData& r : Recipes()) {
-    if (r.bar == row) {
-      return r;
-    }
-  }
-  return Recipes()[0];  // every row has its recipe: the table names each row once
+  // Every row has its recipe, at its own index (RowsInOrder).
+  return kRecipes[Index(row)];
 }
 
 Decimal BaseFee(const RecipeData& recipe) {

@@ -1,10 +1,12 @@
 #pragma once
 
-// The nine recipes of Workarea as data: what each takes, costs and makes, where its texts float,
-// the flag, routine, interval and bar row of its automatic production, and where its card is.
-// Every per-recipe fact is written here once.
+// The nine recipes of Workarea, one complete row each: what it takes, costs and makes, where its
+// texts float, its commands, the flag, routine, interval and bar row of its automatic production,
+// and its card on the production panels. Every per-recipe fact is written here once; the table
+// checks at compile time that its rows are complete and in order (recipes.cpp).
 
 #include <array>
+#include <cstdint>
 
 #include "core/decimal.h"
 #include "production/progress_bars.h"
@@ -15,35 +17,57 @@
 namespace ss {
 
 struct RecipeOutput {
-  double Inventory::*stock;
-  // Units added per run, from the levels at the moment of the run.
-  int (*gain)(const Upgrades&, const Inventory&);
-  Element* Workarea::*anchor;
+  double Inventory::*stock = nullptr;
+  // Units added per run, from the levels and the coin multiplier at the moment of the run.
+  int (*gain)(const Upgrades&, int coinMultiplier) = nullptr;
+  Element* Workarea::*anchor = nullptr;  // where its gain floats up
+  const char* anchorName = nullptr;      // that anchor's element name
+};
+
+// Where the recipe's card is and what it shows.
+struct RecipeCard {
+  Canvas* Inventory::*panel = nullptr;
+  const char* title = nullptr;  // "Electrical Wires"
+  const char* inputIcon = nullptr;
+  const char* outputIcon = nullptr;
+  // The label of the input's stock against the need.
+  Label* Inventory::*needLabel = nullptr;
+  const char* needName = nullptr;
+  const char* button = nullptr;      // the process or smelt button
+  const char* autoButton = nullptr;  // the automatic toggle
+  // The names of the output's stock and suffix labels (its item family's stockText, endingText).
+  const char* stockName = nullptr;
+  const char* endingName = nullptr;
+  const char* sellOpener = nullptr;  // opens the output's sell panel
+  // The card's button is where its panel's refusals float from (the recipe's refusalAnchor).
+  bool buttonIsRefusalAnchor = false;
 };
 
 struct RecipeData {
   Recipe recipe;
-  const char* command;      // "ProcessWires"
-  const char* routineName;  // "AutoProcessWires"
-  double Inventory::*input;
+  const char* command = nullptr;        // "Workarea.ProcessWires"
+  const char* toggleCommand = nullptr;  // "Workarea.AutoProcessWiresButton"
+  const char* routineName = nullptr;    // "AutoProcessWires"
+  void (Workarea::*run)() = nullptr;
+  void (Workarea::*toggle)(Button*) = nullptr;
+  double Inventory::*input = nullptr;
   // Units taken per run, and needed in stock (processing needs any stock above 0 instead).
-  int (*need)(const Upgrades&);
-  bool needsAnyStock;
+  int (*need)(const Upgrades&) = nullptr;
+  bool needsAnyStock = false;
   // The base fee as an exact decimal: digits / 10^scale (0.5 is {5, 1}).
-  uint32_t baseFeeDigits;
-  int baseFeeScale;
-  Decimal Upgrades::*reduction;
-  int outputCount;
-  std::array<RecipeOutput, 2> outputs;
-  Element* Workarea::*refusalAnchor;
-  bool Workarea::*autoFlag;
+  uint32_t baseFeeDigits = 0;
+  int baseFeeScale = 0;
+  Decimal Upgrades::*reduction = nullptr;
+  int outputCount = 0;
+  std::array<RecipeOutput, 2> outputs{};
+  // The button a refusal floats from: each panel's first card's button.
+  Element* Workarea::*refusalAnchor = nullptr;
+  bool Workarea::*autoFlag = nullptr;
   BarRow bar;
-  float (*interval)();
-  // Where the recipe's card is: its panel, the label of its input's stock against the need, and
-  // the output whose stock the card shows (the bar row's item).
-  Canvas* Inventory::*panel;
-  Label* Inventory::*needLabel;
+  float (*interval)() = nullptr;
+  // The output whose stock the card shows (the bar row's item).
   ItemKind output;
+  RecipeCard card;
 };
 
 const std::array<RecipeData, kRecipeCount>& Recipes();

@@ -2,7 +2,6 @@
 
 #include "production/workarea.h"
 
-#include <array>
 #include <optional>
 
 #include "core/decimal.h"
@@ -43,6 +42,10 @@ bool& Workarea::AutoFlag(Recipe recipe) {
 }
 
 void Workarea::Produce(Recipe recipe) {
+  Show(Make(recipe));
+}
+
+ProductionOutcome Workarea::Make(Recipe recipe) {
   const RecipeData& r = RecipeOf(recipe);
   double& input = inventory->*r.input;
   const int need = r.need(*upgrades);
@@ -50,30 +53,42 @@ void Workarea::Produce(Recipe recipe) {
   const Decimal fee = BaseFee(r) - upgrades->*r.reduction;
   const bool enoughCash = CoversFee(money->balance, fee);
 
-  if (enoughInput && enoughCash) {
-    input -= need;
-    std::array<int, 2> gains{};
-    for (int k = 0; k < r.outputCount; ++k) {
-      gains[k] = r.outputs[k].gain(*upgrades, *inventory);
-      inventory->*r.outputs[k].stock += gains[k];
-    }
-    inventory->UpdateInventoryText();
-    money->balance -= fee.ToDouble();
-    if (statistics != nullptr) {
-      statistics->CountProduction(Index(recipe), need, gains[0]);
-    }
-    money->UpdateBalanceText();
-    for (int k = 0; k < r.outputCount; ++k) {
-      scrollingScore->runAnimation(gains[k], this->*r.outputs[k].anchor);
-    }
+  ProductionOutcome outcome{.recipe = recipe, .outputCount = r.outputCount};
+  if (!(enoughInput && enoughCash)) {
+    outcome.refusal =
+        enoughCash ? ProductionOutcome::Refusal::NoMaterials : ProductionOutcome::Refusal::NoCash;
+    this->*r.autoFlag = false;
+    return outcome;
+  }
+  input -= need;
+  outcome.used = need;
+  const int multiplier = coinMultiplier != nullptr ? *coinMultiplier : 1;
+  for (int k = 0; k < r.outputCount; ++k) {
+    outcome.made[k] = r.outputs[k].gain(*upgrades, multiplier);
+    inventory->*r.outputs[k].stock += outcome.made[k];
+  }
+  outcome.fee = fee.ToDouble();
+  money->balance -= outcome.fee;
+  return outcome;
+}
+
+void Workarea::Show(const ProductionOutcome& outcome) {
+  const RecipeData& r = RecipeOf(outcome.recipe);
+  if (!outcome.Made()) {
+    progressBars->EmptyProductionBar(r.bar);
+    const bool noCash = outcome.refusal == ProductionOutcome::Refusal::NoCash;
+    scrollingScore->runNoCashAnimation(noCash ? noCashString : noMaterialsString,
+                                       this->*r.refusalAnchor);
     return;
   }
-
-  // A lack of cash is reported first, also when the stock is short as well.
-  const std::string& message = enoughCash ? noMaterialsString : noCashString;
-  this->*r.autoFlag = false;
-  progressBars->EmptyProductionBar(r.bar);
-  scrollingScore->runNoCashAnimation(message, this->*r.refusalAnchor);
+  inventory->UpdateInventoryText();
+  if (statistics != nullptr) {
+    statistics->CountProduction(Index(outcome.recipe), outcome.used, outcome.made[0]);
+  }
+  money->UpdateBalanceText();
+  for (int k = 0; k < outcome.outputCount; ++k) {
+    scrollingScore->runAnimation(outcome.made[k], this->*r.outputs[k].anchor);
+  }
 }
 
 void Workarea::AutoProduceButton(Recipe recipe, Button* button) {

@@ -4,6 +4,7 @@
 // command per recipe) and automatically (a toggle and a timed routine per recipe). The nine recipes
 // are data (recipes.h); every command runs one procedure over its recipe.
 
+#include <array>
 #include <string>
 
 #include "core/game_services.h"
@@ -43,6 +44,20 @@ constexpr int Index(Recipe recipe) {
   return static_cast<int>(recipe);
 }
 
+// What one run of a recipe did: the units it used and made, or why it refused (a lack of cash is
+// named first, also when the stock is short as well). A refusal ended the recipe's automatic
+// production.
+struct ProductionOutcome {
+  enum class Refusal { None, NoCash, NoMaterials };
+  Recipe recipe = Recipe::ProcessWires;
+  Refusal refusal = Refusal::None;
+  int used = 0;
+  std::array<int, 2> made{};  // per output of the recipe, in its order
+  int outputCount = 0;
+  double fee = 0;
+  bool Made() const { return refusal == Refusal::None; }
+};
+
 class Workarea {
  public:
   explicit Workarea(GameServices& services) : services(services) {}
@@ -54,6 +69,8 @@ class Workarea {
   Upgrades* upgrades = nullptr;
   ScrollingScore* scrollingScore = nullptr;
   Statistics* statistics = nullptr;  // counts what is made, when there are statistics
+  // The secret coin multiplier, which multiplies the coins smelted.
+  const int* coinMultiplier = nullptr;
 
   // --- Gain anchors (from the scene), one per output item ---
   Element* millberryCopperTextTransform = nullptr;
@@ -103,6 +120,12 @@ class Workarea {
   // --- Commands: one unit of the recipe, or a floating refusal that also ends its automatic
   // production and empties its production bar ---
   void Produce(Recipe recipe);
+  // The rule of Produce: takes the input and the fee and adds the outputs, or refuses and ends
+  // the recipe's automatic production. It writes no label and floats nothing.
+  ProductionOutcome Make(Recipe recipe);
+  // The rest of Produce: the stock and cash labels, the count and the floating gains, or the
+  // emptied production bar and the floating refusal.
+  void Show(const ProductionOutcome& outcome);
 #define SS_DECLARE_RECIPE_COMMAND(Name) void Name();
   SS_RECIPES(SS_DECLARE_RECIPE_COMMAND)
 #undef SS_DECLARE_RECIPE_COMMAND

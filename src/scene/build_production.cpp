@@ -4,6 +4,7 @@
 // three panels. Also the automatic-selling toggles and sell bars placed into the sell panels.
 
 #include <string>
+#include <string_view>
 
 #include "market/item_family.h"
 #include "production/bar_rows.h"
@@ -17,76 +18,6 @@ namespace ss {
 namespace {
 
 enum class PanelId { Processing, Coins, Bars };
-
-// One recipe card. A card is named after its bar row's item, which is the recipe's main output.
-struct RecipeCard {
-  Recipe recipe;      // its panel, need label and output are the recipe's (production/recipes.h)
-  const char* title;  // "Electrical Wires"
-  const char* inputIcon;
-  const char* outputIcon;
-  const char* needName;               // the recipe's need label (RecipeData::needLabel)
-  const char* button;                 // process or smelt button
-  Element* Workarea::*refusalAnchor;  // set when this card's button is the panel's refusal anchor
-  const char* autoButton;
-  const char* command;  // "Workarea.ProcessWires"
-  const char* toggle;   // "Workarea.AutoProcessWiresButton"
-  Element* Workarea::*gainAnchor;
-  const char* gainAnchorName;
-  // The names of the output's stock and suffix labels (its item family's stockText, endingText).
-  const char* stockName;
-  const char* endingName;
-  // The second gain anchor of the processing recipes with two outputs (nullptr otherwise).
-  Element* Workarea::*secondaryAnchor;
-  const char* secondaryName;
-  const char* sellOpener;  // opens the output's sell panel
-};
-
-#define SS_CARD(Recipe_, title, inIcon, outIcon, need, button, refusal, autoButton, gainField,    \
-                stock, ending, secondary, secondaryName, opener)                                  \
-  RecipeCard {                                                                                    \
-    Recipe::Recipe_, title, inIcon, outIcon, #need, #button, refusal, #autoButton,                \
-        "Workarea." #Recipe_, "Workarea.Auto" #Recipe_ "Button", &Workarea::gainField##Transform, \
-        #gainField "Transform", #stock, #ending, secondary, secondaryName, #opener                \
-  }
-
-const RecipeCard kCards[] = {
-    SS_CARD(ProcessWires, "Electrical Wires", "icon-wires", "icon-copper", processWiresText,
-            processWiresButton, &Workarea::processWiresButton, autoProcessWiresButton,
-            millberryCopperText, millberryCopperText, millberryEndingText, nullptr, nullptr,
-            sellMillberryButton),
-    SS_CARD(ProcessSwitches, "Switches", "icon-switches", "icon-nuggets", processSwitchesText,
-            processSwitchesButton, nullptr, autoProcessSwitchesButton, silverNuggetsText,
-            silverNuggetsText, nuggetsEndingText, &Workarea::secondaryMillberryLocationText,
-            "secondaryMillberryLocationText", sellNuggetsButton),
-    SS_CARD(ProcessChips, "Computer Chips", "icon-chips", "icon-powder", processChipsText,
-            processChipsButton, nullptr, autoProcessChipsButton, goldPowderText, goldPowderText,
-            powderEndingText, &Workarea::secondaryNuggetsLocationText,
-            "secondaryNuggetsLocationText", sellPowderButton),
-    SS_CARD(SmeltMillberryCoin, "Millberry Copper", "icon-copper", "icon-copper-coin",
-            smeltMillberryCoinText, smeltCopperCoinButton, &Workarea::smeltCopperCoinButton,
-            autoSmeltMillberryCoinButton, copperCoinText, copperCoinText, copperCoinEndingText,
-            nullptr, nullptr, sellCopperCoinsPanelButton),
-    SS_CARD(SmeltNuggetsCoin, "Silver Nuggets", "icon-nuggets", "icon-silver-coin",
-            smeltNuggetsCoinText, smeltSilverCoinButton, nullptr, autoSmeltNuggetsCoinButton,
-            silverCoinText, silverCoinText, silverCoinEndingText, nullptr, nullptr,
-            sellSilverCoinsPanelButton),
-    SS_CARD(SmeltPowderCoin, "Gold Powder", "icon-powder", "icon-gold-coin", smeltPowderCoinText,
-            smeltGoldCoinButton, nullptr, autoSmeltPowderCoinButton, goldCoinText, goldCoinText,
-            goldCoinEndingText, nullptr, nullptr, sellGoldCoinsPanelButton),
-    SS_CARD(SmeltMillberryBar, "Millberry Copper", "icon-copper", "icon-copper-bar",
-            smeltMillberryBarText, smeltCopperBarButton, &Workarea::smeltCopperBarButton,
-            autoSmeltMillberryBarButton, copperBarText, copperBarText, copperBarEndingText, nullptr,
-            nullptr, sellCopperBarsPanelButton),
-    SS_CARD(SmeltNuggetsBar, "Silver Nuggets", "icon-nuggets", "icon-silver-bar",
-            smeltNuggetsBarText, smeltSilverBarButton, nullptr, autoSmeltNuggetsBarButton,
-            silverBarText, silverBarText, silverBarEndingText, nullptr, nullptr,
-            sellSilverBarsPanelButton),
-    SS_CARD(SmeltPowderBar, "Gold Powder", "icon-powder", "icon-gold-bar", smeltPowderBarText,
-            smeltGoldBarButton, nullptr, autoSmeltPowderBarButton, goldBarText, goldBarText,
-            goldBarEndingText, nullptr, nullptr, sellGoldBarsPanelButton),
-};
-
-#undef SS_CARD
 
 struct PanelInfo {
   PanelId id;
@@ -176,12 +107,13 @@ void BuildSellBar(SceneBuilder& builder, ProgressBars& bars, BarRow row, Element
            "bar-fill bar-core-fill");
 }
 
-void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const RecipeCard& c,
+// One recipe card, named after the recipe; its main output is its bar row's item.
+void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const RecipeData& recipe,
                const std::string& actionCaption, float y) {
   Inventory& inv = scene.inventory;
   Workarea& work = scene.workarea;
-  const RecipeData& recipe = RecipeOf(c.recipe);
-  const std::string stem = recipe.command;  // "ProcessWires"
+  const RecipeCard& c = recipe.card;
+  const std::string stem = std::string(recipe.command).substr(std::string_view("Workarea.").size());
 
   Element& card = builder.Group(stem + "Card", &canvas, "recipe-card");
 
@@ -190,27 +122,29 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
   builder.Group(stem + "InputPicture", &head, std::string("recipe-icon ") + c.inputIcon);
   Element& info = builder.Group(stem + "Info", &head, "column grow");
   builder.Text(stem + "Title", &info, "recipe-title", c.title);
-  inv.*recipe.needLabel = &builder.Text(c.needName, &info, "recipe-need");
+  inv.*c.needLabel = &builder.Text(c.needName, &info, "recipe-need");
 
   // What comes out: the output's stock, which is where its gains float up.
   Element& out = builder.Group(stem + "Output", &card, "recipe-output");
   builder.Group(stem + "OutputPicture", &out, std::string("recipe-icon ") + c.outputIcon);
-  Element& anchor = builder.Group(c.gainAnchorName, &out, "recipe-stock grow",
+  const RecipeOutput& main = recipe.outputs[recipe.outputCount - 1];
+  Element& anchor = builder.Group(main.anchorName, &out, "recipe-stock grow",
                                   Rect{70.0f, y + 50.0f, kAnchorWidth});
-  work.*c.gainAnchor = &anchor;
+  work.*main.anchor = &anchor;
   anchor.SetAttribute("item", DisplayName(recipe.output));
   const ItemFamily& output = FamilyOf(recipe.output);
   inv.*output.stockText = &builder.Text(c.stockName, &anchor, "recipe-amount");
   inv.*output.endingText = &builder.Text(c.endingName, &anchor, "recipe-suffix");
-  if (c.secondaryAnchor != nullptr) {
+  if (recipe.outputCount > 1) {
     // The other metal this recipe makes floats its gain from here.
-    work.*c.secondaryAnchor =
-        &builder.Group(c.secondaryName, &out, "anchor", Rect{200.0f, y + 50.0f, 60.0f});
-    // The second output of the recipe.
-    const RecipeData& data = RecipeOf(c.recipe);
+    const RecipeOutput& other = recipe.outputs[0];
+    Element& second =
+        builder.Group(other.anchorName, &out, "anchor", Rect{200.0f, y + 50.0f, 60.0f});
+    work.*other.anchor = &second;
+    // Marked with the recipe's main output, as it always has been.
     for (const ItemFamily& f : ItemFamilies()) {
-      if (data.outputCount > 1 && f.stock == data.outputs[1].stock) {
-        (work.*c.secondaryAnchor)->SetAttribute("item", DisplayName(f.kind));
+      if (f.stock == main.stock) {
+        second.SetAttribute("item", DisplayName(f.kind));
       }
     }
   }
@@ -221,15 +155,15 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
 
   Element& actions = builder.Group(stem + "Actions", &card, "panel-actions");
   Button& run = builder.Btn(c.button, &actions, "btn btn-primary", actionCaption);
-  scene.Bind(run, c.command);
+  scene.Bind(run, recipe.command);
   HoldToRepeat(scene, run);
-  if (c.refusalAnchor != nullptr) {
+  if (c.buttonIsRefusalAnchor) {
     scene.view.SetSceneRect(run, Rect{20.0f, y + 110.0f, 170.0f});
-    work.*c.refusalAnchor = &run;
+    work.*recipe.refusalAnchor = &run;
   }
   Button& toggle = builder.Btn(c.autoButton, &actions, "btn btn-toggle", "Auto");
-  scene.Bind(toggle, c.toggle);
-  scene.controlStates.AddToggle(toggle, work.AutoFlag(c.recipe));
+  scene.Bind(toggle, recipe.toggleCommand);
+  scene.controlStates.AddToggle(toggle, work.AutoFlag(recipe.recipe));
 }
 
 void BuildPanel(Scene& scene, SceneBuilder& builder, const PanelInfo& p) {
@@ -254,9 +188,9 @@ void BuildPanel(Scene& scene, SceneBuilder& builder, const PanelInfo& p) {
   }
 
   float y = 0.0f;
-  for (const RecipeCard& c : kCards) {
-    if (RecipeOf(c.recipe).panel == p.canvas) {
-      BuildCard(scene, builder, canvas, c, p.actionCaption, y);
+  for (const RecipeData& recipe : Recipes()) {
+    if (recipe.card.panel == p.canvas) {
+      BuildCard(scene, builder, canvas, recipe, p.actionCaption, y);
       y += kCardHeight;
     }
   }
@@ -313,11 +247,11 @@ void BuildProduction(Scene& scene, SceneBuilder& builder) {
 
 void AddProductionCommands(CommandTable& table, Scene& scene) {
   Workarea& w = scene.workarea;
-#define SS_RECIPE_COMMAND_ENTRIES(Name)   \
-  SS_COMMAND(table, "Workarea", w, Name); \
-  SS_TOGGLE_COMMAND(table, "Workarea", w, Auto##Name##Button);
-  SS_RECIPES(SS_RECIPE_COMMAND_ENTRIES)
-#undef SS_RECIPE_COMMAND_ENTRIES
+  // Each recipe's two commands are named in its row (production/recipes.cpp).
+  for (const RecipeData& r : Recipes()) {
+    AddCommand(table, r.command, w, r.run);
+    AddToggleCommand(table, r.toggleCommand, w, r.toggle);
+  }
 
   Money& m = scene.money;
   SS_COMMAND(table, "Money", m, AutoSellWiresButton);

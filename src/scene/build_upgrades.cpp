@@ -68,11 +68,11 @@ constexpr PanelLabel kMaterialLabels[] = {
 // panel has one, else the panel itself.
 Element* PanelSlot(const Inventory& inv, Recipe recipe) {
   const RecipeData& r = RecipeOf(recipe);
-  Label* needLabel = inv.*r.needLabel;
+  Label* needLabel = inv.*r.card.needLabel;
   if (needLabel != nullptr && needLabel->Parent() != nullptr) {
     return needLabel->Parent();
   }
-  return inv.*r.panel;
+  return inv.*r.card.panel;
 }
 
 void BuildRow(Scene& scene, SceneBuilder& builder, Element& list, const UpgradeLineInfo& info) {

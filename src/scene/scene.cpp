@@ -34,6 +34,7 @@ void Scene::Wire() {
   workarea.money = &money;
   workarea.upgrades = &upgrades;
   workarea.scrollingScore = &scrollingScore;
+  workarea.coinMultiplier = &inventory.secretUpgradeLevel;
   progressBars.workarea = &workarea;
   progressBars.money = &money;
   playAd.inventory = &inventory;

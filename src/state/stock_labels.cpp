@@ -67,7 +67,7 @@ void Inventory::UpdateInventoryText() {
   for (const RecipeData& r : Recipes()) {
     const ItemFamily& output = FamilyOf(r.output);
     ShowAmount(slot, this->*output.stock, this->*output.stockText, this->*output.endingText);
-    ShowNeed(slot + 1, this->*r.needLabel, this->*r.input, r.need(*upgrades));
+    ShowNeed(slot + 1, this->*r.card.needLabel, this->*r.input, r.need(*upgrades));
     slot += 2;
   }
   upgrades->UpdateMaterialStockTexts();

@@ -330,7 +330,7 @@ TEST(Refusals, ClearTheAutomaticFlagAndEmptyTheProductionBarOnly) {
       (bars.*field)->SetFill(1.0f);
     }
     p.work().AutoFlag(r.recipe) = true;
-    p.Run(std::string("Workarea.") + r.command);
+    p.Run(r.command);
     EXPECT_FALSE(p.work().AutoFlag(r.recipe));
     for (auto field :
          {images.inside, images.outside, images.insideOutline, images.outsideOutline}) {
