@@ -8,11 +8,14 @@
 // it starts from a blob. The stylesheets page.css imports are bundled into one, minified, and the
 // icon goes into the stylesheet and the favicon link as a data URL. page.css and js/renderer.js
 // (the renderer alone) are written too, for the browser tests; the page loads neither. The
-// service worker is minified; the other files (the manifest, the icons) are copied.
+// service worker is minified, with the build's name written into it (BUILD: a hash of the shell it
+// keeps and of its own code, so that each build is a new worker with its own cache); the other
+// files (the manifest, the icons) are copied.
 // Every file the service worker keeps for offline play must be among them, or the build fails.
 // A file is written only when its bytes change (precompressed copies stay fresh), and page files
 // left in DIR by earlier builds are removed; the module (*.wasm) is the linker's.
-import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { MIME_TYPES } from './serve.mjs';
@@ -27,6 +30,9 @@ const STYLESHEET_TAG = '<link rel="stylesheet" href="page.css" />';
 const SCRIPT_TAG = '<script type="module" src="js/main.js"></script>';
 const ICON_LINK = 'href="icons/icon.svg"';
 const ICON_URL = /url\((["']?)icons\/icon\.svg\1\)/g;
+const MODULE = 'scrapsmith.wasm';
+// The line of sw.js that names the build.
+const BUILD_LINE = /^const BUILD = '[^']*';$/m;
 
 async function loadEsbuild() {
   try {
@@ -79,8 +85,19 @@ function replaceOnce(page, tag, replacement) {
   return page.slice(0, at) + replacement + page.slice(at + tag.length);
 }
 
-// The page's files: a Map from each one's path (with '/') to its bytes.
-export async function buildSite(sourceDir) {
+// The build's name: the first 16 hex digits of a SHA-256 over the files the service worker keeps
+// (in the order given), the module and the worker's own source.
+export function buildName(shellFiles, workerSource) {
+  const hash = createHash('sha256');
+  for (const bytes of [...shellFiles, Buffer.from(workerSource)]) {
+    hash.update(String(bytes.length)).update(':').update(bytes);
+  }
+  return hash.digest('hex').slice(0, 16);
+}
+
+// The page's files: a Map from each one's path (with '/') to its bytes. `module` is the module's
+// bytes (the linker writes it beside the page), which the build's name covers too.
+export async function buildSite(sourceDir, { module = Buffer.alloc(0) } = {}) {
   const esbuild = await loadEsbuild();
   const files = new Map();
   const common = {
@@ -130,25 +147,25 @@ export async function buildSite(sourceDir) {
     if (!isPageFile(name) || name.startsWith('js/') || name.endsWith('.css') || files.has(name)) {
       continue;
     }
-    const source = readFileSync(path.join(sourceDir, relative));
-    if (name === 'sw.js') {
-      const { code } = await esbuild.transform(source.toString('utf8'), {
-        minify: true,
-        charset: 'utf8',
-        legalComments: 'none',
-      });
-      files.set(name, Buffer.from(code));
-    } else {
-      files.set(name, source);
-    }
+    if (name !== 'sw.js') files.set(name, readFileSync(path.join(sourceDir, relative)));
   }
   const worker = readFileSync(path.join(sourceDir, 'sw.js'), 'utf8');
-  const missing = offlineFiles(worker).filter(
-    (name) => name !== './' && !name.endsWith('.wasm') && !files.has(name),
-  );
+  const shell = offlineFiles(worker);
+  const missing = shell.filter((name) => name !== './' && name !== MODULE && !files.has(name));
   if (missing.length > 0) {
     throw new Error(`sw.js caches files the page does not have: ${missing.join(', ')}`);
   }
+  if (!BUILD_LINE.test(worker)) throw new Error("sw.js has no line `const BUILD = '...';`");
+  const shellBytes = shell.map((name) =>
+    name === './' ? files.get('index.html') : name === MODULE ? module : files.get(name),
+  );
+  const named = worker.replace(BUILD_LINE, `const BUILD = '${buildName(shellBytes, worker)}';`);
+  const { code } = await esbuild.transform(named, {
+    minify: true,
+    charset: 'utf8',
+    legalComments: 'none',
+  });
+  files.set('sw.js', Buffer.from(code));
   return files;
 }
 
@@ -189,7 +206,9 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
   const [sourceDir] = args.filter((_, i) => i !== at && i !== at + 1);
   try {
     mkdirSync(outDir, { recursive: true });
-    writeSite(outDir, await buildSite(path.resolve(sourceDir)));
+    const modulePath = path.join(outDir, MODULE);
+    const module = existsSync(modulePath) ? readFileSync(modulePath) : undefined;
+    writeSite(outDir, await buildSite(path.resolve(sourceDir), { module }));
   } catch (error) {
     console.error(`build_site.mjs: ${error.message}`);
     process.exit(1);

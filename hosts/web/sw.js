@@ -1,26 +1,27 @@
-// Offline play: every file of the page as it is served (build_site.mjs puts the scripts, the
-// stylesheets and the icon into index.html, and fails when a file named here is not there) is kept
-// in a cache.
-// Requests go to the network first, so a new version shows up on the next visit, and fall back to
-// the cache when there is no network.
-const CACHE = 'scrapsmith-v1';
-const SHELL = [
-  './',
-  'index.html',
-  'manifest.webmanifest',
-  'scrapsmith.wasm',
-  'icons/icon.svg',
-  'icons/icon-192.png',
-  'icons/icon-512.png',
-  'icons/icon-maskable-512.png',
-];
+// Offline play, cache first. The shell (the page under the address it is loaded from, the module
+// and the manifest) is kept in a cache named after the build: build_site.mjs writes the hash of
+// the shell's bytes into BUILD, so every build is a new worker script and a new cache.
+//
+// Every request of the shell is answered from the cache and never waits on the network. The
+// network is asked only in the background: the browser fetches this script on a navigation (and
+// when the page asks, see main.js); a changed script is a newer build, which installs its own
+// cache beside the running one and waits. It takes over once no tab of the old build is open, so
+// the next launch runs it and one page never mixes two builds' files (a running page of the old
+// build keeps its module and writes its saves as before). Then the caches of older builds go.
+//
+// Other files (the install icons) are fetched when the browser asks for them and kept in the same
+// cache from then on; they are not part of the shell, so a first visit does not download them.
+const BUILD = 'development';
+const CACHE = `scrapsmith-${BUILD}`;
+const SHELL = ['./', 'scrapsmith.wasm', 'manifest.webmanifest'];
 
 self.addEventListener('install', (event) => {
+  // `no-cache`: the shell's files must be this build's, not older copies in the HTTP cache (a
+  // copy that is still current costs a 304).
   event.waitUntil(
     caches
       .open(CACHE)
-      .then((cache) => cache.addAll(SHELL))
-      .then(() => self.skipWaiting()),
+      .then((cache) => cache.addAll(SHELL.map((url) => new Request(url, { cache: 'no-cache' })))),
   );
 });
 
@@ -28,25 +29,36 @@ self.addEventListener('activate', (event) => {
   event.waitUntil(
     caches
       .keys()
-      .then((keys) => Promise.all(keys.filter((k) => k !== CACHE).map((k) => caches.delete(k))))
-      .then(() => self.clients.claim()),
+      .then((keys) =>
+        Promise.all(
+          keys
+            .filter((key) => key.startsWith('scrapsmith-') && key !== CACHE)
+            .map((key) => caches.delete(key)),
+        ),
+      ),
   );
 });
+
+// The page's own addresses: the scope (where the shell is kept) and its index.html, with any query
+// (`?seed=N`).
+function isShellPage(url) {
+  const scope = new URL(self.registration.scope);
+  return url.pathname === scope.pathname || url.pathname === `${scope.pathname}index.html`;
+}
+
+async function answer(request) {
+  const url = new URL(request.url);
+  const cache = await caches.open(CACHE);
+  const key = request.mode === 'navigate' && isShellPage(url) ? './' : request;
+  const cached = await cache.match(key);
+  if (cached) return cached;
+  const response = await fetch(request);
+  if (response.ok && !isShellPage(url)) cache.put(request, response.clone()).catch(() => {});
+  return response;
+}
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(
-    fetch(request)
-      .then((response) => {
-        if (response.ok) {
-          const copy = response.clone();
-          event.waitUntil(caches.open(CACHE).then((cache) => cache.put(request, copy)));
-        }
-        return response;
-      })
-      .catch(() =>
-        caches.match(request, { ignoreSearch: true }).then((cached) => cached ?? Response.error()),
-      ),
-  );
+  event.respondWith(answer(request));
 });

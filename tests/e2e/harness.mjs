@@ -69,10 +69,10 @@ export async function startSite() {
 // it pays no time away. Made with:
 //   printf 'frames 1\ncall Inventory.Step11\n' | ./scrapsmith sim --data-dir DIR \
 //     --local-time 9999-12-31T00:00:00 -      (then DIR/scrapSave.dat)
-const TUTORIAL_DONE_SAVE = path.join(REPO, 'tests/e2e/fixtures/tutorial-done.dat');
+export const TUTORIAL_DONE_SAVE = path.join(REPO, 'tests/e2e/fixtures/tutorial-done.dat');
 
 // Stores the file in the page's save storage (the game's IndexedDB store) before the game runs.
-async function storeSaveFile(page, siteUrl, name, bytes) {
+export async function storeSaveFile(page, siteUrl, name, bytes) {
   // A blank page of the site's origin, made up here so that it asks the server for nothing.
   const blank = `${siteUrl}__store-save-file__`;
   await page.route(blank, (route) =>

@@ -1,6 +1,5 @@
 // The page around the game: the closing screen after Quit, the error screen, the saves panel on a
-// new game, and the offline cache holding every icon the manifest names and every file the page
-// loads.
+// new game, the icons the manifest names, and the offline cache holding every file the page loads.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -54,10 +53,17 @@ describe('the page around the game', () => {
     }
   });
 
-  test('the offline cache holds every icon the manifest names', () => {
+  // The install icons are not part of the offline shell (a first visit would download them all):
+  // the site must serve each one the manifest names, and the worker keeps it once fetched.
+  test('the site serves every icon the manifest names, with its type', async () => {
     const manifest = JSON.parse(readFileSync(path.join(WEB_DIR, 'manifest.webmanifest'), 'utf8'));
     const worker = readFileSync(path.join(WEB_DIR, 'sw.js'), 'utf8');
-    for (const icon of manifest.icons) assert.ok(worker.includes(`'${icon.src}'`), icon.src);
+    for (const icon of manifest.icons) {
+      assert.ok(!worker.includes(`'${icon.src}'`), `${icon.src} is not in the shell`);
+      const response = await fetch(new URL(icon.src, web.site.url));
+      assert.equal(response.status, 200, icon.src);
+      assert.equal(response.headers.get('content-type'), icon.type, icon.src);
+    }
   });
 
   // The scripts ship bundled: a file the page loads but the cache leaves out breaks offline play.

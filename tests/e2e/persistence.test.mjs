@@ -199,4 +199,27 @@ describe('saves in the browser', () => {
       assert.deepEqual(await stock(page), played);
     });
   });
+
+  // Asking for persistent storage may prompt the player (some browsers do), so a launch never
+  // asks: the first thing done with the saves does, once (here a save to a file).
+  test('persistent storage is asked for on the first save to a file, not at launch', async () => {
+    await web.withGame(async (page) => {
+      await page.addInitScript(() => {
+        window.persistAsked = 0;
+        navigator.storage.persist = async () => {
+          window.persistAsked++;
+          return true;
+        };
+      });
+      await page.reload();
+      await page.waitForSelector('body[data-state="playing"]');
+      await page.waitForSelector('[data-el="cooldownText"]:not(:empty)');
+      assert.equal(await page.evaluate(() => window.persistAsked), 0, 'at launch');
+      await press(page, 'saveFilesButton');
+      for (const time of [1, 2]) {
+        await Promise.all([page.waitForEvent('download'), press(page, 'saveFileButton')]);
+        assert.equal(await page.evaluate(() => window.persistAsked), 1, `after save ${time}`);
+      }
+    });
+  });
 });

@@ -37,12 +37,20 @@ function showScreen(state, message) {
 }
 
 // Asks the browser to keep the saves even when it is short of space; playing works either way.
+// Asked once, and only when the player does something with the saves (a save to a file, an
+// import): some browsers ask the player, and a prompt before anything was done is a bad start.
+let persistenceAsked = false;
 function askForPersistentStorage() {
+  if (persistenceAsked) return;
+  persistenceAsked = true;
   navigator.storage?.persist?.().then(
     (granted) => granted || console.info('[scrapsmith] storage may be cleared by the browser'),
     () => {},
   );
 }
+
+// How often a long session asks for a newer build (the browser asks by itself on each launch).
+const UPDATE_CHECK_MS = 60 * 60 * 1000;
 
 // The game runs in one tab of a profile at a time (game_lock.js): this one, once it holds the
 // lock; otherwise the page says the game is open elsewhere and offers to play here.
@@ -73,11 +81,13 @@ function hostFor(getCore, getStorage) {
     exportFile: (name, fileName) => {
       const bytes = getStorage().read(name);
       if (!bytes) return false;
+      askForPersistentStorage();
       downloadFile(bytes, fileName);
       return true;
     },
     chooseImport: () => {
       const core = getCore();
+      askForPersistentStorage();
       chooseFile(async (bytes) => {
         // A file that does not read is refused by the game, which says why; one that reads is
         // stored, nothing more is written here, and the game starts again on it once it is on
@@ -94,7 +104,6 @@ function hostFor(getCore, getStorage) {
 }
 
 async function start() {
-  askForPersistentStorage();
   for (const button of document.querySelectorAll('[data-action="play-here"]')) {
     button.addEventListener('click', () => GameLock.playHere());
   }
@@ -198,8 +207,15 @@ function fail(error) {
 
 start().catch(fail);
 
+// Offline play (sw.js): the page and the module come from the worker's cache. A newer build is
+// fetched in the background and runs from the next launch.
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch((error) => {
-    console.warn('Offline play is not available:', error);
-  });
+  navigator.serviceWorker.register('sw.js').then(
+    (registration) => {
+      setInterval(() => registration.update().catch(() => {}), UPDATE_CHECK_MS);
+    },
+    (error) => {
+      console.warn('Offline play is not available:', error);
+    },
+  );
 }
