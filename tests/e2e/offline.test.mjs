@@ -104,7 +104,8 @@ async function stock(page) {
 function cacheContents(page) {
   return page.evaluate(async () => {
     const out = {};
-    for (const key of await caches.keys()) out[key] = (await (await caches.open(key)).keys()).length;
+    for (const key of await caches.keys())
+      out[key] = (await (await caches.open(key)).keys()).length;
     return out;
   });
 }
@@ -206,7 +207,10 @@ describe('the offline shell', () => {
           await new Promise((resolve) => setTimeout(resolve, 100));
         }
       });
-      assert.equal(await page.evaluate(() => document.head.innerHTML.includes('next-build')), false);
+      assert.equal(
+        await page.evaluate(() => document.head.innerHTML.includes('next-build')),
+        false,
+      );
       const played = await stock(page);
       assert.notEqual(played.electricalWiresText, '0');
       await page.close();
