@@ -1,121 +1,145 @@
 #include "persistence/live_state.h"
 
+#include <string_view>
+
 #include "market/money.h"
 #include "production/scrap_run.h"
 #include "state/inventory.h"
+#include "upgrades/upgrade_catalogue.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {
 
-// (component, record field, accessor) for every record field but saveTime, in record order. The
-// accessor is the property of the live field of the same name; for the twelve current times it is
-// the class-wide one of Upgrades, and for secretUpgradeLevel the raise-only property of Inventory.
-#define SS_LIVE_FIELDS(X)                                                                         \
-  X(money, balance, Balance)                                                                      \
-  X(money, networth, Networth)                                                                    \
-  X(inventory, electricalWires, ElectricalWires)                                                  \
-  X(inventory, switches, Switches)                                                                \
-  X(inventory, computerChips, ComputerChips)                                                      \
-  X(inventory, millberryCopper, MillberryCopper)                                                  \
-  X(inventory, silverNuggets, SilverNuggets)                                                      \
-  X(inventory, goldPowder, GoldPowder)                                                            \
-  X(inventory, copperCoins, CopperCoins)                                                          \
-  X(inventory, silverCoins, SilverCoins)                                                          \
-  X(inventory, goldCoins, GoldCoins)                                                              \
-  X(inventory, copperBars, CopperBars)                                                            \
-  X(inventory, silverBars, SilverBars)                                                            \
-  X(inventory, goldBars, GoldBars)                                                                \
-  X(inventory, inactiveSoulCoins, InactiveSoulCoins)                                              \
-  X(inventory, activeSoulCoins, ActiveSoulCoins)                                                  \
-  X(upgrades, tapUpgradeLevel, TapUpgradeLevel)                                                   \
-  X(upgrades, cooldownUpgradeLevel, CooldownUpgradeLevel)                                         \
-  X(upgrades, wireUpgradeLevel, WireUpgradeLevel)                                                 \
-  X(upgrades, switchesUpgradeLevel, SwitchesUpgradeLevel)                                         \
-  X(upgrades, chipsUpgradeLevel, ChipsUpgradeLevel)                                               \
-  X(upgrades, wireProcessCostUpgradeLevel, WireProcessCostUpgradeLevel)                           \
-  X(upgrades, wireProcessCostUpgradeCostReduction, WireProcessCostUpgradeCostReduction)           \
-  X(upgrades, switchesProcessCostUpgradeLevel, SwitchesProcessCostUpgradeLevel)                   \
-  X(upgrades, switchesProcessCostUpgradeCostReduction, SwitchesProcessCostUpgradeCostReduction)   \
-  X(upgrades, chipsProcessCostUpgradeLevel, ChipsProcessCostUpgradeLevel)                         \
-  X(upgrades, chipsProcessCostUpgradeCostReduction, ChipsProcessCostUpgradeCostReduction)         \
-  X(upgrades, wireProcessTimeUpgradeLevel, WireProcessTimeUpgradeLevel)                           \
-  X(upgrades, wireProcessTimeUpgradeCurrentTime, WireProcessTimeUpgradeCurrentTime)               \
-  X(upgrades, switchesProcessTimeUpgradeLevel, SwitchesProcessTimeUpgradeLevel)                   \
-  X(upgrades, switchesProcessTimeUpgradeCurrentTime, SwitchesProcessTimeUpgradeCurrentTime)       \
-  X(upgrades, chipsProcessTimeUpgradeLevel, ChipsProcessTimeUpgradeLevel)                         \
-  X(upgrades, chipsProcessTimeUpgradeCurrentTime, ChipsProcessTimeUpgradeCurrentTime)             \
-  X(upgrades, processedSellTimeUpgradeLevel, ProcessedSellTimeUpgradeLevel)                       \
-  X(upgrades, processedSellTimeUpgradeCurrentTime, ProcessedSellTimeUpgradeCurrentTime)           \
-  X(upgrades, millberryUpgradeLevel, MillberryUpgradeLevel)                                       \
-  X(upgrades, nuggetsUpgradeLevel, NuggetsUpgradeLevel)                                           \
-  X(upgrades, powderUpgradeLevel, PowderUpgradeLevel)                                             \
-  X(upgrades, millberryCoinCostUpgradeLevel, MillberryCoinCostUpgradeLevel)                       \
-  X(upgrades, millberryCoinCostUpgradeCostReduction, MillberryCoinCostUpgradeCostReduction)       \
-  X(upgrades, nuggetsCoinCostUpgradeLevel, NuggetsCoinCostUpgradeLevel)                           \
-  X(upgrades, nuggetsCoinCostUpgradeCostReduction, NuggetsCoinCostUpgradeCostReduction)           \
-  X(upgrades, powderCoinCostUpgradeLevel, PowderCoinCostUpgradeLevel)                             \
-  X(upgrades, powderCoinCostUpgradeCostReduction, PowderCoinCostUpgradeCostReduction)             \
-  X(upgrades, millberryCoinSmeltTimeUpgradeLevel, MillberryCoinSmeltTimeUpgradeLevel)             \
-  X(upgrades, millberryCoinSmeltTimeUpgradeCurrentTime, MillberryCoinSmeltTimeUpgradeCurrentTime) \
-  X(upgrades, nuggetsCoinSmeltTimeUpgradeLevel, NuggetsCoinSmeltTimeUpgradeLevel)                 \
-  X(upgrades, nuggetsCoinSmeltTimeUpgradeCurrentTime, NuggetsCoinSmeltTimeUpgradeCurrentTime)     \
-  X(upgrades, powderCoinSmeltTimeUpgradeLevel, PowderCoinSmeltTimeUpgradeLevel)                   \
-  X(upgrades, powderCoinSmeltTimeUpgradeCurrentTime, PowderCoinSmeltTimeUpgradeCurrentTime)       \
-  X(upgrades, coinsSellTimeUpgradeLevel, CoinsSellTimeUpgradeLevel)                               \
-  X(upgrades, coinsSellTimeUpgradeCurrentTime, CoinsSellTimeUpgradeCurrentTime)                   \
-  X(upgrades, copperCoinUpgradeLevel, CopperCoinUpgradeLevel)                                     \
-  X(upgrades, silverCoinUpgradeLevel, SilverCoinUpgradeLevel)                                     \
-  X(upgrades, goldCoinUpgradeLevel, GoldCoinUpgradeLevel)                                         \
-  X(upgrades, millberryBarCostUpgradeLevel, MillberryBarCostUpgradeLevel)                         \
-  X(upgrades, millberryBarCostUpgradeCostReduction, MillberryBarCostUpgradeCostReduction)         \
-  X(upgrades, nuggetsBarCostUpgradeLevel, NuggetsBarCostUpgradeLevel)                             \
-  X(upgrades, nuggetsBarCostUpgradeCostReduction, NuggetsBarCostUpgradeCostReduction)             \
-  X(upgrades, powderBarCostUpgradeLevel, PowderBarCostUpgradeLevel)                               \
-  X(upgrades, powderBarCostUpgradeCostReduction, PowderBarCostUpgradeCostReduction)               \
-  X(upgrades, millberryBarSmeltTimeUpgradeLevel, MillberryBarSmeltTimeUpgradeLevel)               \
-  X(upgrades, millberryBarSmeltTimeUpgradeCurrentTime, MillberryBarSmeltTimeUpgradeCurrentTime)   \
-  X(upgrades, nuggetsBarSmeltTimeUpgradeLevel, NuggetsBarSmeltTimeUpgradeLevel)                   \
-  X(upgrades, nuggetsBarSmeltTimeUpgradeCurrentTime, NuggetsBarSmeltTimeUpgradeCurrentTime)       \
-  X(upgrades, powderBarSmeltTimeUpgradeLevel, PowderBarSmeltTimeUpgradeLevel)                     \
-  X(upgrades, powderBarSmeltTimeUpgradeCurrentTime, PowderBarSmeltTimeUpgradeCurrentTime)         \
-  X(upgrades, barsSellTimeUpgradeLevel, BarsSellTimeUpgradeLevel)                                 \
-  X(upgrades, barsSellTimeUpgradeCurrentTime, BarsSellTimeUpgradeCurrentTime)                     \
-  X(upgrades, copperBarUpgradeLevel, CopperBarUpgradeLevel)                                       \
-  X(upgrades, silverBarUpgradeLevel, SilverBarUpgradeLevel)                                       \
-  X(upgrades, goldBarUpgradeLevel, GoldBarUpgradeLevel)                                           \
-  X(upgrades, copperBarMaterialUpgradeLevel, CopperBarMaterialUpgradeLevel)                       \
-  X(upgrades, silverBarMaterialUpgradeLevel, SilverBarMaterialUpgradeLevel)                       \
-  X(upgrades, goldBarMaterialUpgradeLevel, GoldBarMaterialUpgradeLevel)                           \
-  X(upgrades, wireFoundUpgradeLevel, WireFoundUpgradeLevel)                                       \
-  X(upgrades, switchesFoundUpgradeLevel, SwitchesFoundUpgradeLevel)                               \
-  X(upgrades, chipsFoundUpgradeLevel, ChipsFoundUpgradeLevel)                                     \
-  X(upgrades, prestigeUpgradePrice, PrestigeUpgradePrice)                                         \
-  X(upgrades, prestigeUpgradeLevel, PrestigeUpgradeLevel)                                         \
-  X(inventory, offlineMinutes, OfflineMinutes)                                                    \
-  X(scrapRun, electricalWireValue, ElectricalWireValue)                                           \
-  X(scrapRun, switchesValue, SwitchesValue)                                                       \
-  X(scrapRun, computerChipsValue, ComputerChipsValue)                                             \
-  X(inventory, tutorialCompleted, TutorialCompleted)                                              \
-  X(inventory, currentClubRank, CurrentClubRank)                                                  \
-  X(inventory, secretUpgradeLevel, SecretUpgradeLevel)                                            \
-  X(inventory, secretUpgradeCounter, SecretUpgradeCounter)                                        \
-  X(inventory, backupSecretUpgradeLevel, BackupSecretUpgradeLevel)                                \
-  X(upgrades, wireReductionPercent, WireReductionPercent)                                         \
-  X(upgrades, switchesReductionPercent, SwitchesReductionPercent)                                 \
-  X(upgrades, chipsReductionPercent, ChipsReductionPercent)                                       \
-  X(upgrades, millberryCoinReductionPercent, MillberryCoinReductionPercent)                       \
-  X(upgrades, nuggetsCoinReductionPercent, NuggetsCoinReductionPercent)                           \
-  X(upgrades, powderCoinReductionPercent, PowderCoinReductionPercent)                             \
-  X(upgrades, millberryBarReductionPercent, MillberryBarReductionPercent)                         \
-  X(upgrades, nuggetsBarReductionPercent, NuggetsBarReductionPercent)                             \
-  X(upgrades, powderBarReductionPercent, PowderBarReductionPercent)
+// --- The record's fields against the upgrade lines' rows ---
+// Each function names what the record's field list lacks for a line. None has a compile-time body,
+// so a call from the check below stops the build with its name, in the expansion of
+// LineFieldsAreInTheRecord<line position>().
+void UpgradeLineHasNoLevelFieldInTheSaveRecord();
+void TimeUpgradeLineHasNoCurrentTimeFieldInTheSaveRecord();
+void CostUpgradeLineHasNoCostReductionFieldInTheSaveRecord();
+void CostUpgradeLineHasNoReductionPercentFieldInTheSaveRecord();
+void SaveRecordNamesALineFieldTheLineDoesNotHave();
+void SaveRecordFieldNameDoesNotFollowItsLineStem();
+
+namespace {
+
+struct LineField {
+  std::string_view name;
+  RecordSource source;
+  UpgradeLine line;
+};
+
+#define SS_LINE_FIELD_Money(name, Arg)
+#define SS_LINE_FIELD_Inventory(name, Arg)
+#define SS_LINE_FIELD_Upgrades(name, Arg)
+#define SS_LINE_FIELD_ScrapRun(name, Arg)
+#define SS_LINE_FIELD_None(name, Arg)
+#define SS_LINE_FIELD_Level(name, Arg) {#name, RecordSource::Level, UpgradeLine::Arg},
+#define SS_LINE_FIELD_CurrentTime(name, Arg) {#name, RecordSource::CurrentTime, UpgradeLine::Arg},
+#define SS_LINE_FIELD_CostReduction(name, Arg) \
+  {#name, RecordSource::CostReduction, UpgradeLine::Arg},
+#define SS_LINE_FIELD_ReductionPercent(name, Arg) \
+  {#name, RecordSource::ReductionPercent, UpgradeLine::Arg},
+#define SS_LINE_FIELD(Type, name, Source, Arg, Repair) SS_LINE_FIELD_##Source(name, Arg)
+
+constexpr LineField kLineFields[] = {SS_PLAYER_DATA_FIELDS(SS_LINE_FIELD)};
+
+#undef SS_LINE_FIELD
+
+constexpr int CountFields(UpgradeLine line, RecordSource source) {
+  int count = 0;
+  for (const LineField& f : kLineFields) {
+    count += f.line == line && f.source == source ? 1 : 0;
+  }
+  return count;
+}
+
+// "<stem><ending>": the name a level, current time or cost reduction field has.
+constexpr bool NamedAfterStem(const LineField& f, std::string_view stem, std::string_view ending) {
+  return f.name.size() == stem.size() + ending.size() && f.name.substr(0, stem.size()) == stem &&
+         f.name.substr(stem.size()) == ending;
+}
+
+template <std::size_t I>
+consteval bool LineFieldsAreInTheRecord() {
+  const UpgradeLineInfo& info = kUpgradeCatalogue[I];
+  const bool time = info.kind == UpgradeKind::Time;
+  const bool cost = info.kind == UpgradeKind::Cost;
+  if (CountFields(info.line, RecordSource::Level) != 1)
+    UpgradeLineHasNoLevelFieldInTheSaveRecord();
+  if (time && CountFields(info.line, RecordSource::CurrentTime) != 1) {
+    TimeUpgradeLineHasNoCurrentTimeFieldInTheSaveRecord();
+  }
+  if (cost && CountFields(info.line, RecordSource::CostReduction) != 1) {
+    CostUpgradeLineHasNoCostReductionFieldInTheSaveRecord();
+  }
+  if (cost && CountFields(info.line, RecordSource::ReductionPercent) != 1) {
+    CostUpgradeLineHasNoReductionPercentFieldInTheSaveRecord();
+  }
+  if ((!time && CountFields(info.line, RecordSource::CurrentTime) != 0) ||
+      (!cost && CountFields(info.line, RecordSource::CostReduction) != 0) ||
+      (!cost && CountFields(info.line, RecordSource::ReductionPercent) != 0)) {
+    SaveRecordNamesALineFieldTheLineDoesNotHave();
+  }
+  for (const LineField& f : kLineFields) {
+    if (f.line != info.line) {
+      continue;
+    }
+    const bool named =
+        (f.source == RecordSource::Level && NamedAfterStem(f, info.stem, "UpgradeLevel")) ||
+        (f.source == RecordSource::CurrentTime &&
+         NamedAfterStem(f, info.stem, "UpgradeCurrentTime")) ||
+        (f.source == RecordSource::CostReduction &&
+         NamedAfterStem(f, info.stem, "UpgradeCostReduction")) ||
+        f.source == RecordSource::ReductionPercent;  // named after the item
+    if (!named)
+      SaveRecordFieldNameDoesNotFollowItsLineStem();
+  }
+  return true;
+}
+
+template <std::size_t... I>
+consteval bool EveryLineIsInTheRecord(std::index_sequence<I...>) {
+  return (LineFieldsAreInTheRecord<I>() && ...);
+}
+
+static_assert(EveryLineIsInTheRecord(std::make_index_sequence<kUpgradeLineCount>()));
+
+// --- The live mapping: from the running game into a record, and back ---
+// Property sources read Arg() and write Arg(value); line sources read and write the field their
+// line's row points at (for the current times the class-wide value).
+#define SS_COLLECT_Money(name, Arg) d.name = money.Arg();
+#define SS_COLLECT_Inventory(name, Arg) d.name = inventory.Arg();
+#define SS_COLLECT_Upgrades(name, Arg) d.name = upgrades.Arg();
+#define SS_COLLECT_ScrapRun(name, Arg) d.name = scrapRun.Arg();
+#define SS_COLLECT_None(name, Arg)
+#define SS_COLLECT_Level(name, Arg) d.name = upgrades.Level(UpgradeLine::Arg);
+#define SS_COLLECT_CurrentTime(name, Arg) d.name = *LineInfo(UpgradeLine::Arg).currentTime;
+#define SS_COLLECT_CostReduction(name, Arg) \
+  d.name = upgrades.*LineInfo(UpgradeLine::Arg).costReduction;
+#define SS_COLLECT_ReductionPercent(name, Arg) \
+  d.name = upgrades.*LineInfo(UpgradeLine::Arg).reductionPercent;
+#define SS_COLLECT(Type, name, Source, Arg, Repair) SS_COLLECT_##Source(name, Arg)
+
+#define SS_APPLY_Money(name, Arg) money.Arg(data.name);
+#define SS_APPLY_Inventory(name, Arg) inventory.Arg(data.name);
+#define SS_APPLY_Upgrades(name, Arg) upgrades.Arg(data.name);
+#define SS_APPLY_ScrapRun(name, Arg) scrapRun.Arg(data.name);
+#define SS_APPLY_None(name, Arg)
+#define SS_APPLY_Level(name, Arg) upgrades.Level(UpgradeLine::Arg) = data.name;
+#define SS_APPLY_CurrentTime(name, Arg) *LineInfo(UpgradeLine::Arg).currentTime = data.name;
+#define SS_APPLY_CostReduction(name, Arg) \
+  upgrades.*LineInfo(UpgradeLine::Arg).costReduction = data.name;
+#define SS_APPLY_ReductionPercent(name, Arg) \
+  upgrades.*LineInfo(UpgradeLine::Arg).reductionPercent = data.name;
+#define SS_APPLY(Type, name, Source, Arg, Repair) SS_APPLY_##Source(name, Arg)
+
+}  // namespace
 
 PlayerData CollectPlayerData(const Inventory& inventory, const Money& money,
                              const Upgrades& upgrades, const ScrapRun& scrapRun) {
   PlayerData d;
-#define SS_COLLECT(component, field, Accessor) d.field = component.Accessor();
-  SS_LIVE_FIELDS(SS_COLLECT)
-#undef SS_COLLECT
+  SS_PLAYER_DATA_FIELDS(SS_COLLECT)
   return d;
 }
 
@@ -123,11 +147,7 @@ void ApplyPlayerData(const PlayerData& data, Inventory& inventory, Money& money,
                      ScrapRun& scrapRun) {
   // Record order matters once: the raise-only secretUpgradeLevel property may also write
   // backupSecretUpgradeLevel, which then takes its own saved value two rows later.
-#define SS_APPLY(component, field, Accessor) component.Accessor(data.field);
-  SS_LIVE_FIELDS(SS_APPLY)
-#undef SS_APPLY
+  SS_PLAYER_DATA_FIELDS(SS_APPLY)
 }
-
-#undef SS_LIVE_FIELDS
 
 }  // namespace ss

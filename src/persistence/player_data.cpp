@@ -27,123 +27,30 @@ constexpr PlayerDataFieldType TypeOf(DateTime PlayerData::*) {
 
 // The type code follows from the member's C++ type, so the two cannot disagree.
 template <typename T>
-constexpr PlayerDataField Field(std::string_view name, T PlayerData::*member) {
-  return PlayerDataField{name, TypeOf(member), member};
+constexpr PlayerDataField Field(std::string_view name, T PlayerData::*member, RecordSource source,
+                                UpgradeLine line, RecordRepair repair) {
+  return PlayerDataField{name, TypeOf(member), member, source, line, repair};
 }
 
-// The file name of each field is the member's own name, spelled once.
-#define SS_PLAYER_DATA_FIELD(member) Field(#member, &PlayerData::member)
+// The line of a line source; UpgradeLine::Count for the others.
+#define SS_RECORD_LINE_Money(Arg) UpgradeLine::Count
+#define SS_RECORD_LINE_Inventory(Arg) UpgradeLine::Count
+#define SS_RECORD_LINE_Upgrades(Arg) UpgradeLine::Count
+#define SS_RECORD_LINE_ScrapRun(Arg) UpgradeLine::Count
+#define SS_RECORD_LINE_None(Arg) UpgradeLine::Count
+#define SS_RECORD_LINE_Level(Arg) UpgradeLine::Arg
+#define SS_RECORD_LINE_CurrentTime(Arg) UpgradeLine::Arg
+#define SS_RECORD_LINE_CostReduction(Arg) UpgradeLine::Arg
+#define SS_RECORD_LINE_ReductionPercent(Arg) UpgradeLine::Arg
+
+#define SS_PLAYER_DATA_FIELD(Type, name, Source, Arg, Repair)                               \
+  Field<Type>(#name, &PlayerData::name, RecordSource::Source, SS_RECORD_LINE_##Source(Arg), \
+              RecordRepair::Repair),
 
 constexpr std::array<PlayerDataField, kPlayerDataFieldCount> kFields = {
-    SS_PLAYER_DATA_FIELD(balance),
-    SS_PLAYER_DATA_FIELD(networth),
-    SS_PLAYER_DATA_FIELD(electricalWires),
-    SS_PLAYER_DATA_FIELD(switches),
-    SS_PLAYER_DATA_FIELD(computerChips),
-    SS_PLAYER_DATA_FIELD(millberryCopper),
-    SS_PLAYER_DATA_FIELD(silverNuggets),
-    SS_PLAYER_DATA_FIELD(goldPowder),
-    SS_PLAYER_DATA_FIELD(copperCoins),
-    SS_PLAYER_DATA_FIELD(silverCoins),
-    SS_PLAYER_DATA_FIELD(goldCoins),
-    SS_PLAYER_DATA_FIELD(copperBars),
-    SS_PLAYER_DATA_FIELD(silverBars),
-    SS_PLAYER_DATA_FIELD(goldBars),
-    SS_PLAYER_DATA_FIELD(inactiveSoulCoins),
-    SS_PLAYER_DATA_FIELD(activeSoulCoins),
-    SS_PLAYER_DATA_FIELD(tapUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(cooldownUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(wireUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(switchesUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(chipsUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(wireProcessCostUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(wireProcessCostUpgradeCostReduction),
-    SS_PLAYER_DATA_FIELD(switchesProcessCostUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(switchesProcessCostUpgradeCostReduction),
-    SS_PLAYER_DATA_FIELD(chipsProcessCostUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(chipsProcessCostUpgradeCostReduction),
-    SS_PLAYER_DATA_FIELD(wireProcessTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(wireProcessTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(switchesProcessTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(switchesProcessTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(chipsProcessTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(chipsProcessTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(processedSellTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(processedSellTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(millberryUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(nuggetsUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(powderUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(millberryCoinCostUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(millberryCoinCostUpgradeCostReduction),
-    SS_PLAYER_DATA_FIELD(nuggetsCoinCostUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(nuggetsCoinCostUpgradeCostReduction),
-    SS_PLAYER_DATA_FIELD(powderCoinCostUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(powderCoinCostUpgradeCostReduction),
-    SS_PLAYER_DATA_FIELD(millberryCoinSmeltTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(millberryCoinSmeltTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(nuggetsCoinSmeltTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(nuggetsCoinSmeltTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(powderCoinSmeltTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(powderCoinSmeltTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(coinsSellTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(coinsSellTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(copperCoinUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(silverCoinUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(goldCoinUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(millberryBarCostUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(millberryBarCostUpgradeCostReduction),
-    SS_PLAYER_DATA_FIELD(nuggetsBarCostUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(nuggetsBarCostUpgradeCostReduction),
-    SS_PLAYER_DATA_FIELD(powderBarCostUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(powderBarCostUpgradeCostReduction),
-    SS_PLAYER_DATA_FIELD(millberryBarSmeltTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(millberryBarSmeltTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(nuggetsBarSmeltTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(nuggetsBarSmeltTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(powderBarSmeltTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(powderBarSmeltTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(barsSellTimeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(barsSellTimeUpgradeCurrentTime),
-    SS_PLAYER_DATA_FIELD(copperBarUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(silverBarUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(goldBarUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(copperBarMaterialUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(silverBarMaterialUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(goldBarMaterialUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(wireFoundUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(switchesFoundUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(chipsFoundUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(prestigeUpgradePrice),
-    SS_PLAYER_DATA_FIELD(prestigeUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(saveTime),
-    SS_PLAYER_DATA_FIELD(offlineMinutes),
-    SS_PLAYER_DATA_FIELD(electricalWireValue),
-    SS_PLAYER_DATA_FIELD(switchesValue),
-    SS_PLAYER_DATA_FIELD(computerChipsValue),
-    SS_PLAYER_DATA_FIELD(tutorialCompleted),
-    SS_PLAYER_DATA_FIELD(currentClubRank),
-    SS_PLAYER_DATA_FIELD(secretUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(secretUpgradeCounter),
-    SS_PLAYER_DATA_FIELD(backupSecretUpgradeLevel),
-    SS_PLAYER_DATA_FIELD(wireReductionPercent),
-    SS_PLAYER_DATA_FIELD(switchesReductionPercent),
-    SS_PLAYER_DATA_FIELD(chipsReductionPercent),
-    SS_PLAYER_DATA_FIELD(millberryCoinReductionPercent),
-    SS_PLAYER_DATA_FIELD(nuggetsCoinReductionPercent),
-    SS_PLAYER_DATA_FIELD(powderCoinReductionPercent),
-    SS_PLAYER_DATA_FIELD(millberryBarReductionPercent),
-    SS_PLAYER_DATA_FIELD(nuggetsBarReductionPercent),
-    SS_PLAYER_DATA_FIELD(powderBarReductionPercent),
-};
+    SS_PLAYER_DATA_FIELDS(SS_PLAYER_DATA_FIELD)};
 
 #undef SS_PLAYER_DATA_FIELD
-
-constexpr size_t CountOf(PlayerDataFieldType type) {
-  size_t count = 0;
-  for (const PlayerDataField& field : kFields)
-    count += field.type == type ? 1 : 0;
-  return count;
-}
 
 constexpr bool NamesAreUnique() {
   for (size_t i = 0; i < kFields.size(); ++i) {
@@ -155,13 +62,40 @@ constexpr bool NamesAreUnique() {
   return true;
 }
 
-static_assert(CountOf(PlayerDataFieldType::kDouble) == 17);
-static_assert(CountOf(PlayerDataFieldType::kInt32) == 59);
-static_assert(CountOf(PlayerDataFieldType::kSingle) == 12);
-static_assert(CountOf(PlayerDataFieldType::kDecimal) == 9);
-static_assert(CountOf(PlayerDataFieldType::kDateTime) == 1);
-static_assert(CountOf(PlayerDataFieldType::kBoolean) == 1);
-static_assert(NamesAreUnique());
+// A repair rule reads and writes its field as one type; a rule on a field of another type would be
+// a wrong read, so the pairing is checked here.
+constexpr bool RepairFitsType(const PlayerDataField& field) {
+  using T = PlayerDataFieldType;
+  switch (field.repair) {
+    case RecordRepair::Kept:
+      return true;
+    case RecordRepair::Count:
+    case RecordRepair::PositivePrice:
+      return field.type == T::kDouble;
+    case RecordRepair::TopLevel:
+      return field.type == T::kInt32 && field.source == RecordSource::Level;
+    case RecordRepair::PositiveTime:
+      return field.type == T::kSingle;
+    case RecordRepair::OfflineMinutes:
+    case RecordRepair::NonNegative:
+      return field.type == T::kInt32;
+  }
+  return false;
+}
+
+constexpr bool RepairsFitTypes() {
+  for (const PlayerDataField& field : kFields) {
+    if (!RepairFitsType(field))
+      return false;
+  }
+  return true;
+}
+
+static_assert(NamesAreUnique(), "two fields of the save record have the same name");
+static_assert(RepairsFitTypes(),
+              "a field's repair rule does not fit its type (TopLevel: an int32 Level field; "
+              "Count, PositivePrice: double; PositiveTime: float; OfflineMinutes, NonNegative: "
+              "int32)");
 
 bool Same(double a, double b) {
   return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);

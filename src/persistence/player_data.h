@@ -1,7 +1,7 @@
 #pragma once
 
-// PlayerData: the save record, and the table of its 99 fields that every reader, writer and dump
-// of the record walks.
+// PlayerData: the save record, and the table of its fields that every reader, writer and dump of
+// the record walks.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,111 +12,157 @@
 
 #include "core/date_time.h"
 #include "core/decimal.h"
+#include "upgrades/upgrade_lines.h"
 
 namespace ss {
+
+// The save record's fields, in file order: the one list the struct, the file's member table, the
+// JSON form, the repair and the live mapping are all made from.
+//
+// X(Type, name, Source, Arg, Repair):
+//   Type, name  the C++ type and the member name, which is also the name in the file.
+//   Source      where the running game keeps it, and Arg which one:
+//                 Money, Inventory, Upgrades, ScrapRun: the component's property Arg (Arg() and
+//                 Arg(value)); Level, CurrentTime, CostReduction, ReductionPercent: that field of
+//                 the upgrade line UpgradeLine::Arg, as the line's catalogue row gives it; None:
+//                 nowhere (Arg is Nowhere).
+//   Repair      what a sound value is (RecordRepair below).
+// A line's fields must name it here: the live mapping checks at compile time that every line has
+// its level field, and its current time, cost reduction and percent when its kind has them.
+#define SS_PLAYER_DATA_FIELDS(X)                                                                  \
+  X(double, balance, Money, Balance, Count)                                                       \
+  X(double, networth, Money, Networth, Count)                                                     \
+  X(double, electricalWires, Inventory, ElectricalWires, Count)                                   \
+  X(double, switches, Inventory, Switches, Count)                                                 \
+  X(double, computerChips, Inventory, ComputerChips, Count)                                       \
+  X(double, millberryCopper, Inventory, MillberryCopper, Count)                                   \
+  X(double, silverNuggets, Inventory, SilverNuggets, Count)                                       \
+  X(double, goldPowder, Inventory, GoldPowder, Count)                                             \
+  X(double, copperCoins, Inventory, CopperCoins, Count)                                           \
+  X(double, silverCoins, Inventory, SilverCoins, Count)                                           \
+  X(double, goldCoins, Inventory, GoldCoins, Count)                                               \
+  X(double, copperBars, Inventory, CopperBars, Count)                                             \
+  X(double, silverBars, Inventory, SilverBars, Count)                                             \
+  X(double, goldBars, Inventory, GoldBars, Count)                                                 \
+  X(double, inactiveSoulCoins, Inventory, InactiveSoulCoins, Count)                               \
+  X(double, activeSoulCoins, Inventory, ActiveSoulCoins, Count)                                   \
+  X(int32_t, tapUpgradeLevel, Level, Tap, TopLevel)                                               \
+  X(int32_t, cooldownUpgradeLevel, Level, Cooldown, TopLevel)                                     \
+  X(int32_t, wireUpgradeLevel, Level, Wire, TopLevel)                                             \
+  X(int32_t, switchesUpgradeLevel, Level, Switches, TopLevel)                                     \
+  X(int32_t, chipsUpgradeLevel, Level, Chips, TopLevel)                                           \
+  X(int32_t, wireProcessCostUpgradeLevel, Level, WireProcessCost, TopLevel)                       \
+  X(Decimal, wireProcessCostUpgradeCostReduction, CostReduction, WireProcessCost, Kept)           \
+  X(int32_t, switchesProcessCostUpgradeLevel, Level, SwitchesProcessCost, TopLevel)               \
+  X(Decimal, switchesProcessCostUpgradeCostReduction, CostReduction, SwitchesProcessCost, Kept)   \
+  X(int32_t, chipsProcessCostUpgradeLevel, Level, ChipsProcessCost, TopLevel)                     \
+  X(Decimal, chipsProcessCostUpgradeCostReduction, CostReduction, ChipsProcessCost, Kept)         \
+  X(int32_t, wireProcessTimeUpgradeLevel, Level, WireProcessTime, TopLevel)                       \
+  X(float, wireProcessTimeUpgradeCurrentTime, CurrentTime, WireProcessTime, PositiveTime)         \
+  X(int32_t, switchesProcessTimeUpgradeLevel, Level, SwitchesProcessTime, TopLevel)               \
+  X(float, switchesProcessTimeUpgradeCurrentTime, CurrentTime, SwitchesProcessTime, PositiveTime) \
+  X(int32_t, chipsProcessTimeUpgradeLevel, Level, ChipsProcessTime, TopLevel)                     \
+  X(float, chipsProcessTimeUpgradeCurrentTime, CurrentTime, ChipsProcessTime, PositiveTime)       \
+  X(int32_t, processedSellTimeUpgradeLevel, Level, ProcessedSellTime, TopLevel)                   \
+  X(float, processedSellTimeUpgradeCurrentTime, CurrentTime, ProcessedSellTime, PositiveTime)     \
+  X(int32_t, millberryUpgradeLevel, Level, Millberry, TopLevel)                                   \
+  X(int32_t, nuggetsUpgradeLevel, Level, Nuggets, TopLevel)                                       \
+  X(int32_t, powderUpgradeLevel, Level, Powder, TopLevel)                                         \
+  X(int32_t, millberryCoinCostUpgradeLevel, Level, MillberryCoinCost, TopLevel)                   \
+  X(Decimal, millberryCoinCostUpgradeCostReduction, CostReduction, MillberryCoinCost, Kept)       \
+  X(int32_t, nuggetsCoinCostUpgradeLevel, Level, NuggetsCoinCost, TopLevel)                       \
+  X(Decimal, nuggetsCoinCostUpgradeCostReduction, CostReduction, NuggetsCoinCost, Kept)           \
+  X(int32_t, powderCoinCostUpgradeLevel, Level, PowderCoinCost, TopLevel)                         \
+  X(Decimal, powderCoinCostUpgradeCostReduction, CostReduction, PowderCoinCost, Kept)             \
+  X(int32_t, millberryCoinSmeltTimeUpgradeLevel, Level, MillberryCoinSmeltTime, TopLevel)         \
+  X(float, millberryCoinSmeltTimeUpgradeCurrentTime, CurrentTime, MillberryCoinSmeltTime,         \
+    PositiveTime)                                                                                 \
+  X(int32_t, nuggetsCoinSmeltTimeUpgradeLevel, Level, NuggetsCoinSmeltTime, TopLevel)             \
+  X(float, nuggetsCoinSmeltTimeUpgradeCurrentTime, CurrentTime, NuggetsCoinSmeltTime,             \
+    PositiveTime)                                                                                 \
+  X(int32_t, powderCoinSmeltTimeUpgradeLevel, Level, PowderCoinSmeltTime, TopLevel)               \
+  X(float, powderCoinSmeltTimeUpgradeCurrentTime, CurrentTime, PowderCoinSmeltTime, PositiveTime) \
+  X(int32_t, coinsSellTimeUpgradeLevel, Level, CoinsSellTime, TopLevel)                           \
+  X(float, coinsSellTimeUpgradeCurrentTime, CurrentTime, CoinsSellTime, PositiveTime)             \
+  X(int32_t, copperCoinUpgradeLevel, Level, CopperCoin, TopLevel)                                 \
+  X(int32_t, silverCoinUpgradeLevel, Level, SilverCoin, TopLevel)                                 \
+  X(int32_t, goldCoinUpgradeLevel, Level, GoldCoin, TopLevel)                                     \
+  X(int32_t, millberryBarCostUpgradeLevel, Level, MillberryBarCost, TopLevel)                     \
+  X(Decimal, millberryBarCostUpgradeCostReduction, CostReduction, MillberryBarCost, Kept)         \
+  X(int32_t, nuggetsBarCostUpgradeLevel, Level, NuggetsBarCost, TopLevel)                         \
+  X(Decimal, nuggetsBarCostUpgradeCostReduction, CostReduction, NuggetsBarCost, Kept)             \
+  X(int32_t, powderBarCostUpgradeLevel, Level, PowderBarCost, TopLevel)                           \
+  X(Decimal, powderBarCostUpgradeCostReduction, CostReduction, PowderBarCost, Kept)               \
+  X(int32_t, millberryBarSmeltTimeUpgradeLevel, Level, MillberryBarSmeltTime, TopLevel)           \
+  X(float, millberryBarSmeltTimeUpgradeCurrentTime, CurrentTime, MillberryBarSmeltTime,           \
+    PositiveTime)                                                                                 \
+  X(int32_t, nuggetsBarSmeltTimeUpgradeLevel, Level, NuggetsBarSmeltTime, TopLevel)               \
+  X(float, nuggetsBarSmeltTimeUpgradeCurrentTime, CurrentTime, NuggetsBarSmeltTime, PositiveTime) \
+  X(int32_t, powderBarSmeltTimeUpgradeLevel, Level, PowderBarSmeltTime, TopLevel)                 \
+  X(float, powderBarSmeltTimeUpgradeCurrentTime, CurrentTime, PowderBarSmeltTime, PositiveTime)   \
+  X(int32_t, barsSellTimeUpgradeLevel, Level, BarsSellTime, TopLevel)                             \
+  X(float, barsSellTimeUpgradeCurrentTime, CurrentTime, BarsSellTime, PositiveTime)               \
+  X(int32_t, copperBarUpgradeLevel, Level, CopperBar, TopLevel)                                   \
+  X(int32_t, silverBarUpgradeLevel, Level, SilverBar, TopLevel)                                   \
+  X(int32_t, goldBarUpgradeLevel, Level, GoldBar, TopLevel)                                       \
+  X(int32_t, copperBarMaterialUpgradeLevel, Level, CopperBarMaterial, TopLevel)                   \
+  X(int32_t, silverBarMaterialUpgradeLevel, Level, SilverBarMaterial, TopLevel)                   \
+  X(int32_t, goldBarMaterialUpgradeLevel, Level, GoldBarMaterial, TopLevel)                       \
+  X(int32_t, wireFoundUpgradeLevel, Level, WireFound, TopLevel)                                   \
+  X(int32_t, switchesFoundUpgradeLevel, Level, SwitchesFound, TopLevel)                           \
+  X(int32_t, chipsFoundUpgradeLevel, Level, ChipsFound, TopLevel)                                 \
+  X(double, prestigeUpgradePrice, Upgrades, PrestigeUpgradePrice, PositivePrice)                  \
+  X(int32_t, prestigeUpgradeLevel, Level, Prestige, TopLevel)                                     \
+  X(DateTime, saveTime, None, Nowhere, Kept)                                                      \
+  X(int32_t, offlineMinutes, Inventory, OfflineMinutes, OfflineMinutes)                           \
+  X(int32_t, electricalWireValue, ScrapRun, ElectricalWireValue, NonNegative)                     \
+  X(int32_t, switchesValue, ScrapRun, SwitchesValue, NonNegative)                                 \
+  X(int32_t, computerChipsValue, ScrapRun, ComputerChipsValue, NonNegative)                       \
+  X(bool, tutorialCompleted, Inventory, TutorialCompleted, Kept)                                  \
+  X(int32_t, currentClubRank, Inventory, CurrentClubRank, NonNegative)                            \
+  X(int32_t, secretUpgradeLevel, Inventory, SecretUpgradeLevel, NonNegative)                      \
+  X(int32_t, secretUpgradeCounter, Inventory, SecretUpgradeCounter, NonNegative)                  \
+  X(int32_t, backupSecretUpgradeLevel, Inventory, BackupSecretUpgradeLevel, NonNegative)          \
+  X(int32_t, wireReductionPercent, ReductionPercent, WireProcessCost, Kept)                       \
+  X(int32_t, switchesReductionPercent, ReductionPercent, SwitchesProcessCost, Kept)               \
+  X(int32_t, chipsReductionPercent, ReductionPercent, ChipsProcessCost, Kept)                     \
+  X(int32_t, millberryCoinReductionPercent, ReductionPercent, MillberryCoinCost, Kept)            \
+  X(int32_t, nuggetsCoinReductionPercent, ReductionPercent, NuggetsCoinCost, Kept)                \
+  X(int32_t, powderCoinReductionPercent, ReductionPercent, PowderCoinCost, Kept)                  \
+  X(int32_t, millberryBarReductionPercent, ReductionPercent, MillberryBarCost, Kept)              \
+  X(int32_t, nuggetsBarReductionPercent, ReductionPercent, NuggetsBarCost, Kept)                  \
+  X(int32_t, powderBarReductionPercent, ReductionPercent, PowderBarCost, Kept)
 
 // The saved game as one flat record; fields in file order. A new record is all zero, the flag
 // false and the date-time at zero ticks.
 struct PlayerData {
-  double balance = 0;
-  double networth = 0;
-  double electricalWires = 0;
-  double switches = 0;
-  double computerChips = 0;
-  double millberryCopper = 0;
-  double silverNuggets = 0;
-  double goldPowder = 0;
-  double copperCoins = 0;
-  double silverCoins = 0;
-  double goldCoins = 0;
-  double copperBars = 0;
-  double silverBars = 0;
-  double goldBars = 0;
-  double inactiveSoulCoins = 0;
-  double activeSoulCoins = 0;
-  int32_t tapUpgradeLevel = 0;
-  int32_t cooldownUpgradeLevel = 0;
-  int32_t wireUpgradeLevel = 0;
-  int32_t switchesUpgradeLevel = 0;
-  int32_t chipsUpgradeLevel = 0;
-  int32_t wireProcessCostUpgradeLevel = 0;
-  Decimal wireProcessCostUpgradeCostReduction;
-  int32_t switchesProcessCostUpgradeLevel = 0;
-  Decimal switchesProcessCostUpgradeCostReduction;
-  int32_t chipsProcessCostUpgradeLevel = 0;
-  Decimal chipsProcessCostUpgradeCostReduction;
-  int32_t wireProcessTimeUpgradeLevel = 0;
-  float wireProcessTimeUpgradeCurrentTime = 0;
-  int32_t switchesProcessTimeUpgradeLevel = 0;
-  float switchesProcessTimeUpgradeCurrentTime = 0;
-  int32_t chipsProcessTimeUpgradeLevel = 0;
-  float chipsProcessTimeUpgradeCurrentTime = 0;
-  int32_t processedSellTimeUpgradeLevel = 0;
-  float processedSellTimeUpgradeCurrentTime = 0;
-  int32_t millberryUpgradeLevel = 0;
-  int32_t nuggetsUpgradeLevel = 0;
-  int32_t powderUpgradeLevel = 0;
-  int32_t millberryCoinCostUpgradeLevel = 0;
-  Decimal millberryCoinCostUpgradeCostReduction;
-  int32_t nuggetsCoinCostUpgradeLevel = 0;
-  Decimal nuggetsCoinCostUpgradeCostReduction;
-  int32_t powderCoinCostUpgradeLevel = 0;
-  Decimal powderCoinCostUpgradeCostReduction;
-  int32_t millberryCoinSmeltTimeUpgradeLevel = 0;
-  float millberryCoinSmeltTimeUpgradeCurrentTime = 0;
-  int32_t nuggetsCoinSmeltTimeUpgradeLevel = 0;
-  float nuggetsCoinSmeltTimeUpgradeCurrentTime = 0;
-  int32_t powderCoinSmeltTimeUpgradeLevel = 0;
-  float powderCoinSmeltTimeUpgradeCurrentTime = 0;
-  int32_t coinsSellTimeUpgradeLevel = 0;
-  float coinsSellTimeUpgradeCurrentTime = 0;
-  int32_t copperCoinUpgradeLevel = 0;
-  int32_t silverCoinUpgradeLevel = 0;
-  int32_t goldCoinUpgradeLevel = 0;
-  int32_t millberryBarCostUpgradeLevel = 0;
-  Decimal millberryBarCostUpgradeCostReduction;
-  int32_t nuggetsBarCostUpgradeLevel = 0;
-  Decimal nuggetsBarCostUpgradeCostReduction;
-  int32_t powderBarCostUpgradeLevel = 0;
-  Decimal powderBarCostUpgradeCostReduction;
-  int32_t millberryBarSmeltTimeUpgradeLevel = 0;
-  float millberryBarSmeltTimeUpgradeCurrentTime = 0;
-  int32_t nuggetsBarSmeltTimeUpgradeLevel = 0;
-  float nuggetsBarSmeltTimeUpgradeCurrentTime = 0;
-  int32_t powderBarSmeltTimeUpgradeLevel = 0;
-  float powderBarSmeltTimeUpgradeCurrentTime = 0;
-  int32_t barsSellTimeUpgradeLevel = 0;
-  float barsSellTimeUpgradeCurrentTime = 0;
-  int32_t copperBarUpgradeLevel = 0;
-  int32_t silverBarUpgradeLevel = 0;
-  int32_t goldBarUpgradeLevel = 0;
-  int32_t copperBarMaterialUpgradeLevel = 0;
-  int32_t silverBarMaterialUpgradeLevel = 0;
-  int32_t goldBarMaterialUpgradeLevel = 0;
-  int32_t wireFoundUpgradeLevel = 0;
-  int32_t switchesFoundUpgradeLevel = 0;
-  int32_t chipsFoundUpgradeLevel = 0;
-  double prestigeUpgradePrice = 0;
-  int32_t prestigeUpgradeLevel = 0;
-  DateTime saveTime;
-  int32_t offlineMinutes = 0;
-  int32_t electricalWireValue = 0;
-  int32_t switchesValue = 0;
-  int32_t computerChipsValue = 0;
-  bool tutorialCompleted = false;
-  int32_t currentClubRank = 0;
-  int32_t secretUpgradeLevel = 0;
-  int32_t secretUpgradeCounter = 0;
-  int32_t backupSecretUpgradeLevel = 0;
-  int32_t wireReductionPercent = 0;
-  int32_t switchesReductionPercent = 0;
-  int32_t chipsReductionPercent = 0;
-  int32_t millberryCoinReductionPercent = 0;
-  int32_t nuggetsCoinReductionPercent = 0;
-  int32_t powderCoinReductionPercent = 0;
-  int32_t millberryBarReductionPercent = 0;
-  int32_t nuggetsBarReductionPercent = 0;
-  int32_t powderBarReductionPercent = 0;
+#define SS_PLAYER_DATA_MEMBER(Type, name, Source, Arg, Repair) Type name{};
+  SS_PLAYER_DATA_FIELDS(SS_PLAYER_DATA_MEMBER)
+#undef SS_PLAYER_DATA_MEMBER
+};
+
+// Where a field's value lives in the running game (the Source column).
+enum class RecordSource : uint8_t {
+  Money,
+  Inventory,
+  Upgrades,
+  ScrapRun,
+  None,
+  Level,
+  CurrentTime,
+  CostReduction,
+  ReductionPercent,
+};
+
+// What a sound value of a field is (the Repair column).
+enum class RecordRepair : uint8_t {
+  Kept,            // any value is sound
+  Count,           // a finite double, at least 0
+  TopLevel,        // an upgrade level from 0 to its line's top level
+  PositiveTime,    // a finite float above 0, else the starting current time
+  PositivePrice,   // a finite double above 0, else a fresh game's price
+  OfflineMinutes,  // 0 to 720
+  NonNegative,     // an int32 of at least 0
 };
 
 // The MS-NRBF primitive type code of each field type.
@@ -133,16 +179,23 @@ using PlayerDataMember =
     std::variant<double PlayerData::*, int32_t PlayerData::*, float PlayerData::*,
                  bool PlayerData::*, Decimal PlayerData::*, DateTime PlayerData::*>;
 
-// One field of the record: its name in the file, its type code and where it lives in PlayerData.
+// One field of the record: its name in the file, its type code, where it lives in PlayerData,
+// where the running game keeps it (with its upgrade line for the line sources, else
+// UpgradeLine::Count) and its repair rule.
 struct PlayerDataField {
   std::string_view name;
   PlayerDataFieldType type;
   PlayerDataMember member;
+  RecordSource source;
+  UpgradeLine line;
+  RecordRepair repair;
 };
 
-inline constexpr size_t kPlayerDataFieldCount = 99;
+#define SS_PLAYER_DATA_COUNT(Type, name, Source, Arg, Repair) +1
+inline constexpr size_t kPlayerDataFieldCount = 0 SS_PLAYER_DATA_FIELDS(SS_PLAYER_DATA_COUNT);
+#undef SS_PLAYER_DATA_COUNT
 
-// The 99 fields in file order.
+// The fields in file order.
 std::span<const PlayerDataField> PlayerDataFields();
 // The field of that exact name, or nullptr.
 const PlayerDataField* FindPlayerDataField(std::string_view name);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The save record as JSON: one object of the 99 fields by name, and back.
+// The save record as JSON: one object of all its fields by name, and back.
 //
 // Field forms: doubles and floats as numbers that read back exactly (NaN and infinities as the
 // strings "NaN", "Infinity", "-Infinity"), int32 as integers, the flag as true/false, decimals as
@@ -41,7 +41,7 @@ struct PlayerDataJsonResult {
   bool ok() const { return data.has_value(); }
 };
 
-// Every one of the 99 fields must be present exactly once with a value of its form; an unknown,
+// Every field must be present exactly once with a value of its form; an unknown,
 // missing, duplicate or mistyped field is an error naming the field.
 PlayerDataJsonResult PlayerDataFromJson(const JsonValue& object);
 // Text with more values than kMaxRecordJsonValues or deeper nesting is refused unparsed.

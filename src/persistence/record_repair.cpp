@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "core/float_digits.h"
 #include "upgrades/upgrade_catalogue.h"
@@ -27,11 +28,8 @@ std::string Shown(double value) {
 
 class Repairer {
  public:
-  explicit Repairer(PlayerData& data) : data_(data) {}
-
   // Counts: a stock, the balance, the net worth, soul coins. Not finite or below zero: 0.
-  void Count(double PlayerData::*field, std::string_view name) {
-    double& value = data_.*field;
+  void Count(double& value, std::string_view name) {
     if (!std::isfinite(value) || value < 0) {
       Note(name, Shown(value), "0");
       value = 0;
@@ -44,10 +42,6 @@ class Repairer {
       Note(name, std::to_string(value), std::to_string(fixed));
       value = fixed;
     }
-  }
-
-  void Clamp(int32_t PlayerData::*field, std::string_view name, int32_t low, int32_t high) {
-    Clamp(data_.*field, name, low, high);
   }
 
   void Positive(double& value, std::string_view name, double fresh) {
@@ -71,22 +65,8 @@ class Repairer {
     notes_.push_back(std::string(name) + ": " + was + " becomes " + now);
   }
 
-  PlayerData& data_;
   std::vector<std::string> notes_;
 };
-
-// The record field of a line's level and of its current time: "<stem>UpgradeLevel",
-// "<stem>UpgradeCurrentTime".
-const PlayerDataField& FieldOf(const UpgradeLineInfo& info, std::string_view suffix) {
-  const PlayerDataField* field = FindPlayerDataField(std::string(info.stem) + std::string(suffix));
-  // Every line's fields are in the record (tested); a miss would be a catalogue error.
-  return field != nullptr ? *field : PlayerDataFields().front();
-}
-
-template <typename T>
-T& Member(PlayerData& data, const PlayerDataField& field) {
-  return data.*std::get<T PlayerData::*>(field.member);
-}
 
 }  // namespace
 
@@ -101,69 +81,56 @@ RecordLimits RecordLimitsOf(const Upgrades& upgrades) {
 }
 
 std::vector<std::string> RepairPlayerData(PlayerData& data, const RecordLimits& limits) {
-  Repairer r(data);
-  // Record order, so the list reads like the file.
-  r.Count(&PlayerData::balance, "balance");
-  r.Count(&PlayerData::networth, "networth");
-  r.Count(&PlayerData::electricalWires, "electricalWires");
-  r.Count(&PlayerData::switches, "switches");
-  r.Count(&PlayerData::computerChips, "computerChips");
-  r.Count(&PlayerData::millberryCopper, "millberryCopper");
-  r.Count(&PlayerData::silverNuggets, "silverNuggets");
-  r.Count(&PlayerData::goldPowder, "goldPowder");
-  r.Count(&PlayerData::copperCoins, "copperCoins");
-  r.Count(&PlayerData::silverCoins, "silverCoins");
-  r.Count(&PlayerData::goldCoins, "goldCoins");
-  r.Count(&PlayerData::copperBars, "copperBars");
-  r.Count(&PlayerData::silverBars, "silverBars");
-  r.Count(&PlayerData::goldBars, "goldBars");
-  r.Count(&PlayerData::inactiveSoulCoins, "inactiveSoulCoins");
-  r.Count(&PlayerData::activeSoulCoins, "activeSoulCoins");
-  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
-    const PlayerDataField& level = FieldOf(info, "UpgradeLevel");
-    r.Clamp(Member<int32_t>(data, level), level.name, 0, limits.topLevel[Index(info.line)]);
-    if (info.currentTime != nullptr) {
-      const PlayerDataField& time = FieldOf(info, "UpgradeCurrentTime");
-      r.Positive(Member<float>(data, time), time.name, Upgrades::kStartingCurrentTime);
-    }
+  Repairer r;
+  // Record order, so the list reads like the file. Each rule reads its field as the one type the
+  // field table allows it (checked at compile time there).
+  for (const PlayerDataField& field : PlayerDataFields()) {
+    VisitField(field, data, [&](auto& value) {
+      using T = std::remove_reference_t<decltype(value)>;
+      if constexpr (std::is_same_v<T, double>) {
+        if (field.repair == RecordRepair::Count) {
+          r.Count(value, field.name);
+        } else if (field.repair == RecordRepair::PositivePrice) {
+          r.Positive(value, field.name, limits.prestigeUpgradePrice);
+        }
+      } else if constexpr (std::is_same_v<T, float>) {
+        if (field.repair == RecordRepair::PositiveTime) {
+          r.Positive(value, field.name, Upgrades::kStartingCurrentTime);
+        }
+      } else if constexpr (std::is_same_v<T, int32_t>) {
+        if (field.repair == RecordRepair::TopLevel) {
+          r.Clamp(value, field.name, 0, limits.topLevel[Index(field.line)]);
+        } else if (field.repair == RecordRepair::OfflineMinutes) {
+          r.Clamp(value, field.name, 0, kMaxOfflineMinutes);
+        } else if (field.repair == RecordRepair::NonNegative) {
+          // The last run's amounts are paid per minute away; a negative one would take stock.
+          r.Clamp(value, field.name, 0, INT32_MAX);
+        }
+      }
+    });
   }
-  r.Positive(data.prestigeUpgradePrice, "prestigeUpgradePrice", limits.prestigeUpgradePrice);
-  r.Clamp(&PlayerData::offlineMinutes, "offlineMinutes", 0, kMaxOfflineMinutes);
-  // The last run's amounts are paid per minute away; a negative one would take stock away.
-  constexpr int32_t kMaxInt = INT32_MAX;
-  r.Clamp(&PlayerData::electricalWireValue, "electricalWireValue", 0, kMaxInt);
-  r.Clamp(&PlayerData::switchesValue, "switchesValue", 0, kMaxInt);
-  r.Clamp(&PlayerData::computerChipsValue, "computerChipsValue", 0, kMaxInt);
-  r.Clamp(&PlayerData::currentClubRank, "currentClubRank", 0, kMaxInt);
-  r.Clamp(&PlayerData::secretUpgradeLevel, "secretUpgradeLevel", 0, kMaxInt);
-  r.Clamp(&PlayerData::secretUpgradeCounter, "secretUpgradeCounter", 0, kMaxInt);
-  r.Clamp(&PlayerData::backupSecretUpgradeLevel, "backupSecretUpgradeLevel", 0, kMaxInt);
   return r.Take();
 }
 
 bool IsEmptyGame(const PlayerData& data) {
-  const double counts[] = {data.balance,       data.electricalWires,   data.switches,
-                           data.computerChips, data.millberryCopper,   data.silverNuggets,
-                           data.goldPowder,    data.copperCoins,       data.silverCoins,
-                           data.goldCoins,     data.copperBars,        data.silverBars,
-                           data.goldBars,      data.inactiveSoulCoins, data.activeSoulCoins};
-  for (double c : counts) {
-    if (c != 0) {
+  // No cash, stock or soul coins: every counted double but the net worth is 0.
+  for (const PlayerDataField& field : PlayerDataFields()) {
+    bool played = false;
+    VisitField(field, data, [&](const auto& value) {
+      using T = std::remove_cvref_t<decltype(value)>;
+      if constexpr (std::is_same_v<T, double>) {
+        played = field.repair == RecordRepair::Count && field.name != "networth" && value != 0;
+      } else if constexpr (std::is_same_v<T, int32_t>) {
+        played = field.source == RecordSource::Level && value != 0;
+      }
+    });
+    if (played) {
       return false;
     }
   }
   // The coin multiplier starts at level 1; above it, or with claims counted, the game was played.
-  if (data.secretUpgradeLevel > 1 || data.backupSecretUpgradeLevel > 1 ||
-      data.secretUpgradeCounter != 0) {
-    return false;
-  }
-  PlayerData copy = data;
-  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
-    if (Member<int32_t>(copy, FieldOf(info, "UpgradeLevel")) != 0) {
-      return false;
-    }
-  }
-  return true;
+  return !(data.secretUpgradeLevel > 1 || data.backupSecretUpgradeLevel > 1 ||
+           data.secretUpgradeCounter != 0);
 }
 
 }  // namespace ss

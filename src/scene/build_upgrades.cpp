@@ -1,4 +1,4 @@
-// The upgrades panel: a full-screen list of the 42 upgrade lines, one row each (picture, name,
+// The upgrades panel: a full-screen list of the upgrade lines, one row each (picture, name,
 // description, level, price, Buy!/Max button), opened from the navigation bar. Also the cost
 // labels on the processing and smelting panels and the material labels on the bar-smelting panel.
 
@@ -13,29 +13,6 @@
 namespace ss {
 
 namespace {
-
-// The picture of each row, in catalogue order.
-constexpr std::array<const char*, kUpgradeLineCount> kRowIcons = {
-    "icon-upgrade",     "icon-upgrade",    "icon-wires",       "icon-switches",
-    "icon-chips",       "icon-wires",      "icon-switches",    "icon-chips",
-    "icon-wires",       "icon-switches",   "icon-chips",       "icon-auto",
-    "icon-copper",      "icon-nuggets",    "icon-powder",      "icon-copper-coin",
-    "icon-silver-coin", "icon-gold-coin",  "icon-copper-coin", "icon-silver-coin",
-    "icon-gold-coin",   "icon-auto",       "icon-copper-coin", "icon-silver-coin",
-    "icon-gold-coin",   "icon-copper-bar", "icon-silver-bar",  "icon-gold-bar",
-    "icon-copper-bar",  "icon-silver-bar", "icon-gold-bar",    "icon-auto",
-    "icon-copper-bar",  "icon-silver-bar", "icon-gold-bar",    "icon-copper",
-    "icon-nuggets",     "icon-powder",     "icon-wires",       "icon-switches",
-    "icon-chips",       "icon-prestige",
-};
-
-// The purchase command of each row, in catalogue order.
-constexpr const char* kBuyCommands[] = {
-#define SS_BUY_COMMAND_NAME(Stem, BuyStem) "Upgrades.Buy" #BuyStem "Upgrade",
-    SS_UPGRADE_LINES(SS_BUY_COMMAND_NAME)
-#undef SS_BUY_COMMAND_NAME
-};
-static_assert(std::size(kBuyCommands) == kUpgradeLineCount);
 
 std::string Named(std::string_view stem, std::string_view ending) {
   return std::string(stem) + std::string(ending);
@@ -64,6 +41,24 @@ constexpr PanelLabel kMaterialLabels[] = {
     {UpgradeLine::GoldBarMaterial, Recipe::SmeltPowderBar},
 };
 
+// Every cost line and every material line has its card, once.
+consteval bool EveryLineOfKindHasOneCard(UpgradeKind kind, std::span<const PanelLabel> labels) {
+  for (const UpgradeLineInfo& info : kUpgradeCatalogue) {
+    int cards = 0;
+    for (const PanelLabel& p : labels) {
+      cards += p.line == info.line ? 1 : 0;
+    }
+    if ((info.kind == kind) != (cards == 1)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryLineOfKindHasOneCard(UpgradeKind::Cost, kCostLabels),
+              "every cost line needs its recipe card in kCostLabels, and only cost lines");
+static_assert(EveryLineOfKindHasOneCard(UpgradeKind::Material, kMaterialLabels),
+              "every material line needs its recipe card in kMaterialLabels, and only those");
+
 // The element a label of the recipe's card joins: the row of its need label when the production
 // panel has one, else the panel itself.
 Element* PanelSlot(const Inventory& inv, Recipe recipe) {
@@ -81,8 +76,7 @@ void BuildRow(Scene& scene, SceneBuilder& builder, Element& list, const UpgradeL
   const std::string_view stem = info.stem;
 
   Element& rowGroup = builder.Group(Named(stem, "UpgradeRow"), &list, "upgrade-row");
-  builder.Group(Named(stem, "UpgradePicture"), &rowGroup,
-                std::string("picture ") + kRowIcons[Index(info.line)]);
+  builder.Group(Named(stem, "UpgradePicture"), &rowGroup, "picture " + std::string(info.icon));
   Element& texts = builder.Group(Named(stem, "UpgradeTexts"), &rowGroup, "column grow");
   row.nameText = &builder.Text(Named(stem, "UpgradeNameText"), &texts, "upgrade-name");
   row.descriptionText =
@@ -96,7 +90,7 @@ void BuildRow(Scene& scene, SceneBuilder& builder, Element& list, const UpgradeL
                                       &rowGroup, "btn btn-primary btn-small upgrade-buy");
   row.buyButton = &buy;
   row.buyButtonText = &builder.Text(Named(stem, "UpgradeBuyButtonText"), &buy, "btn-label", "Buy!");
-  scene.Bind(buy, kBuyCommands[Index(info.line)]);
+  scene.Bind(buy, info.buyCommand);
   HoldToRepeat(scene, buy);
   scene.controlStates.AddBuyButton(buy, info.line);
 }
@@ -152,11 +146,14 @@ void BuildUpgrades(Scene& scene, SceneBuilder& builder) {
 
 void AddUpgradesCommands(CommandTable& table, Scene& scene) {
   Upgrades& upgrades = scene.upgrades;
-#define SS_UPGRADE_COMMAND_ENTRIES(Stem, BuyStem)                 \
-  SS_COMMAND(table, "Upgrades", upgrades, Buy##BuyStem##Upgrade); \
-  SS_COMMAND(table, "Upgrades", upgrades, Stem##UpgradeSetText);
-  SS_UPGRADE_LINES(SS_UPGRADE_COMMAND_ENTRIES)
-#undef SS_UPGRADE_COMMAND_ENTRIES
+  // Each line's two commands, under the names its row gives.
+  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
+    const UpgradeLine line = info.line;
+    table[std::string(info.buyCommand)] = [&upgrades, line](Element*) { upgrades.Buy(line); };
+    table[std::string(info.setTextCommand)] = [&upgrades, line](Element*) {
+      upgrades.SetText(line);
+    };
+  }
   SS_COMMAND(table, "Upgrades", upgrades, UpgradesResetText);
   SS_COMMAND(table, "Upgrades", upgrades, PowderUpgradeSetPrice);
   SS_COMMAND(table, "Upgrades", upgrades, GoldBarMaterialUpgradeSetPrice);

@@ -52,8 +52,8 @@ void WriteMaterialStockText(Upgrades& upgrades, const UpgradeLineInfo& info) {
   if (inventory == nullptr || label == nullptr) {
     return;
   }
-  const double stock = inventory->*info.stock;
-  inventory->ItemAmountEnding(stock, inventory->*info.endingText);
+  const double stock = inventory->*info.metalStock;
+  inventory->ItemAmountEnding(stock, inventory->*info.metalEndingText);
   inventory->ShortItemAmountEnding(label, stock,
                                    " / " + std::to_string(MetalPerBar(upgrades, info.line)));
 }
@@ -65,8 +65,8 @@ void Upgrades::SetText(UpgradeLine line) {
   const UpgradeRow& row = Row(line);
 
   // First steps: prices and values the labels depend on.
-  if (info.setPrice != nullptr) {
-    (this->*info.setPrice)();
+  if (info.prices.setPrice != nullptr) {
+    (this->*info.prices.setPrice)();
   }
   if (info.kind == UpgradeKind::Prestige) {
     if (money != nullptr) {

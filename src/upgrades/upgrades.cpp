@@ -4,7 +4,6 @@
 
 #include "market/money.h"
 #include "presentation/scrolling_score.h"
-#include "state/inventory.h"
 #include "stats/statistics.h"
 #include "upgrades/upgrade_catalogue.h"
 
@@ -104,9 +103,11 @@ std::optional<UpgradePrice> Upgrades::NextPrice(UpgradeLine line) const {
   auto inTable = [entry](std::size_t size) {
     return entry >= 0 && static_cast<std::size_t>(entry) < size;
   };
-  switch (info.priceSource) {
+  switch (info.prices.source) {
+    case PriceSource::None:
+      return std::nullopt;
     case PriceSource::OwnTable: {
-      const auto table = OwnPrices(info.ownTable);
+      const auto table = LinePrices(line);
       if (!inTable(table.size())) {
         return std::nullopt;
       }
@@ -114,13 +115,14 @@ std::optional<UpgradePrice> Upgrades::NextPrice(UpgradeLine line) const {
       return UpgradePrice{price.ToDouble(), price};
     }
     case PriceSource::FloatTable:
-      if (!inTable(info.floatTable.size())) {
+      if (!inTable(info.prices.floatTable.size())) {
         return std::nullopt;
       }
-      return UpgradePrice{static_cast<double>(info.floatTable[static_cast<std::size_t>(entry)]),
-                          std::nullopt};
+      return UpgradePrice{
+          static_cast<double>(info.prices.floatTable[static_cast<std::size_t>(entry)]),
+          std::nullopt};
     case PriceSource::SinglePrice: {
-      const Decimal& price = this->*info.singlePrice;
+      const Decimal& price = this->*info.prices.singlePrice;
       return UpgradePrice{price.ToDouble(), price};
     }
     case PriceSource::PrestigePrice:
@@ -129,18 +131,18 @@ std::optional<UpgradePrice> Upgrades::NextPrice(UpgradeLine line) const {
   return std::nullopt;
 }
 
-void Upgrades::Buy(UpgradeLine line) {
+UpgradePurchase Upgrades::Purchase(UpgradeLine line) {
+  using Result = UpgradePurchase::Result;
   const UpgradeLineInfo& info = LineInfo(line);
-  // At the top level the row already reads "Max": nothing happens, no refusal.
   const std::optional<UpgradePrice> price = NextPrice(line);
-  if (!price || money == nullptr) {
-    return;
+  if (!price) {
+    return {.result = Result::AtTopLevel};
+  }
+  if (money == nullptr) {
+    return {.result = Result::NoCashRegister};
   }
   if (!(money->balance >= price->value)) {
-    if (scrollingScore != nullptr) {
-      scrollingScore->runNoCashAnimation(noCashString, Row(line).buyButton);
-    }
-    return;
+    return {.result = Result::NotEnoughCash};
   }
   int& level = Level(line);
   level += 1;
@@ -158,14 +160,34 @@ void Upgrades::Buy(UpgradeLine line) {
   }
   // The same price that was compared, taken before the level rose.
   money->balance -= price->value;
-  if (statistics != nullptr) {
-    statistics->CountUpgrade();
-  }
   if (info.kind == UpgradeKind::Prestige) {
     prestigeUpgradeSetPrice();
   }
-  money->UpdateBalanceText();
-  SetText(line);
+  return {.result = Result::Bought, .level = level, .pricePaid = price->value};
+}
+
+void Upgrades::Present(UpgradeLine line, const UpgradePurchase& purchase) {
+  switch (purchase.result) {
+    case UpgradePurchase::Result::Bought:
+      if (statistics != nullptr) {
+        statistics->CountUpgrade();
+      }
+      money->UpdateBalanceText();
+      SetText(line);
+      break;
+    case UpgradePurchase::Result::NotEnoughCash:
+      if (scrollingScore != nullptr) {
+        scrollingScore->runNoCashAnimation(noCashString, Row(line).buyButton);
+      }
+      break;
+    case UpgradePurchase::Result::AtTopLevel:
+    case UpgradePurchase::Result::NoCashRegister:
+      break;
+  }
+}
+
+void Upgrades::Buy(UpgradeLine line) {
+  Present(line, Purchase(line));
 }
 
 }  // namespace ss

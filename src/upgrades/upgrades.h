@@ -1,9 +1,8 @@
 #pragma once
 
-// Upgrades: the 42 upgrade lines — their levels and effects, prices, purchases and the rows of the
-// upgrades panel. The lines are described once as data (upgrade_catalogue.h); every purchase and
-// every row refresh runs one procedure over that description. The named commands below are thin
-// entry points into it.
+// Upgrades: the upgrade lines — their levels and effects, prices, purchases and the rows of the
+// upgrades panel. Each line is one row of the catalogue (upgrade_catalogue.h); every purchase and
+// every row refresh runs one procedure over that row, and the rows name the commands.
 
 #include <array>
 #include <optional>
@@ -56,6 +55,20 @@ struct UpgradeRow {
 struct UpgradePrice {
   double value = 0;
   std::optional<Decimal> decimal;
+};
+
+// What a purchase did: bought (the level reached and the price paid), or why not.
+struct UpgradePurchase {
+  enum class Result : uint8_t {
+    Bought,
+    AtTopLevel,     // the row reads "Max" (or the price table has no entry): nothing happens
+    NotEnoughCash,  // the balance is below the price
+    NoCashRegister  // no Money wired: nothing to pay from
+  };
+  Result result = Result::NoCashRegister;
+  int level = 0;         // Bought: the level reached
+  double pricePaid = 0;  // Bought: the price taken off the balance
+  bool operator==(const UpgradePurchase&) const = default;
 };
 
 class Upgrades {
@@ -265,9 +278,15 @@ class Upgrades {
   // The price of the next level, or nullopt at the top level (or past the end of the line's
   // price table).
   std::optional<UpgradePrice> NextPrice(UpgradeLine line) const;
-  // Below the top level with enough cash: raise the level, apply the line's side effect, pay,
-  // refresh the cash label and the row. Short of cash: the refusal floats from the buy button.
+  // The purchase rule: below the top level with enough cash, raise the level, apply the line's
+  // side effect and pay. Writes no label, floats nothing and counts nothing.
+  UpgradePurchase Purchase(UpgradeLine line);
+  // The purchase command of every line (its name is in the line's row): the rule, then its
+  // presenting step.
   void Buy(UpgradeLine line);
+  // Shows what a purchase did: bought, the cash label, the row and one upgrade counted; short of
+  // cash, the refusal floats from the buy button; at the top level, nothing.
+  void Present(UpgradeLine line, const UpgradePurchase& purchase);
   // Rewrites the line's row (and its panel cost or material label) from its state.
   void SetText(UpgradeLine line);
   // The three bar-material labels: current metal stock (with its suffix) against metal per bar.
@@ -276,29 +295,16 @@ class Upgrades {
   // Whether the next level of the line can be paid from the balance now (false at the top).
   bool CanAfford(UpgradeLine line) const;
 
-  // --- Commands: one purchase and one row refresh per line ---
-#define SS_UPGRADE_ENTRY_POINTS(Stem, BuyStem) \
-  void Buy##BuyStem##Upgrade() {               \
-    Buy(UpgradeLine::Stem);                    \
-  }                                            \
-  void Stem##UpgradeSetText() {                \
-    SetText(UpgradeLine::Stem);                \
-  }
-  SS_UPGRADE_LINES(SS_UPGRADE_ENTRY_POINTS)
-#undef SS_UPGRADE_ENTRY_POINTS
-
   // What Prestige takes back: every line but prestige to level 0, every cost reduction to 0.00,
   // every reduction percent to 2, every current time to 3.5. Keeps the prestige level and price;
   // refreshes nothing.
   void ResetLinesForPrestige();
 
-  // Refreshes all 42 rows in catalogue order.
+  // Refreshes every row in catalogue order.
   void UpgradesResetText();
 
   // The start-up pass: every row refreshed.
-  void Start() {
-    UpgradesResetText();
-  }
+  void Start() { UpgradesResetText(); }
 
   GameServices& services;
 };

@@ -305,7 +305,7 @@ TEST_F(SaveLoadTest, FormulaPricesFollowTheLoadedLevelAtTheStartUpRefresh) {
   t.RunFrames(1);
   EXPECT_EQ(t.element("powderUpgradePriceText").Text(), "Price: $2.75 Million");
   EXPECT_EQ(t.element("goldBarMaterialUpgradePriceText").Text(), "Price: $5.50 Million");
-  t.scene().upgrades.BuyPowderUpgrade();
+  t.scene().upgrades.Buy(UpgradeLine::Powder);
   EXPECT_EQ(t.scene().upgrades.PowderUpgradeLevel(), 11);
   EXPECT_EQ(t.money().Balance(), 0);
 }

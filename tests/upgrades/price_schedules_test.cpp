@@ -9,26 +9,19 @@ namespace {
 
 using testing::UpgradesTest;
 
-constexpr OwnPriceTable kAllOwnTables[] = {
-    OwnPriceTable::Cooldown,          OwnPriceTable::Wire,
-    OwnPriceTable::Switches,          OwnPriceTable::Chips,
-    OwnPriceTable::Millberry,         OwnPriceTable::Nuggets,
-    OwnPriceTable::CopperCoin,        OwnPriceTable::SilverCoin,
-    OwnPriceTable::GoldCoin,          OwnPriceTable::CopperBar,
-    OwnPriceTable::SilverBar,         OwnPriceTable::GoldBar,
-    OwnPriceTable::CopperBarMaterial, OwnPriceTable::SilverBarMaterial,
-    OwnPriceTable::WireFound,         OwnPriceTable::SwitchesFound,
-    OwnPriceTable::ChipsFound,
-};
-
 // The generator reproduces every price the schedules name at the end of a segment, the
 // segments cover levels 1.. without gaps, and entry 0 repeats entry 1.
 TEST(PriceSchedules, GeneratedTablesReachEveryNamedPriceExactly) {
-  for (OwnPriceTable table : kAllOwnTables) {
-    SCOPED_TRACE(static_cast<int>(table));
-    const auto prices = OwnPrices(table);
+  int ownTables = 0;
+  for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
+    if (info.prices.source != PriceSource::OwnTable) {
+      continue;
+    }
+    ++ownTables;
+    SCOPED_TRACE(std::string(info.stem));
+    const auto prices = LinePrices(info.line);
     int expectedFirst = 1;
-    for (const PriceSegment& s : PriceSchedule(table)) {
+    for (const PriceSegment& s : info.prices.schedule) {
       EXPECT_EQ(s.first, expectedFirst);
       expectedFirst = s.last + 1;
       const Decimal& last = prices[static_cast<std::size_t>(s.last)];
@@ -38,42 +31,43 @@ TEST(PriceSchedules, GeneratedTablesReachEveryNamedPriceExactly) {
     EXPECT_EQ(prices.size(), static_cast<std::size_t>(expectedFirst));
     EXPECT_EQ(prices[0], prices[1]);
   }
+  EXPECT_GT(ownTables, 0);
 }
 
 TEST(PriceSchedules, NamedEntriesAndTheLargestPricesAreExact) {
   struct Case {
-    OwnPriceTable table;
+    UpgradeLine line;
     int level;
     const char* price;
   };
   const Case cases[] = {
-      {OwnPriceTable::Wire, 1, "100"},
-      {OwnPriceTable::Wire, 2, "300"},
-      {OwnPriceTable::Wire, 17, "150000"},
-      {OwnPriceTable::Cooldown, 14, "3000000"},
-      {OwnPriceTable::Cooldown, 15, "4000000"},
-      {OwnPriceTable::Chips, 9, "500000"},
-      {OwnPriceTable::SilverBarMaterial, 51, "100000000000000000"},
-      {OwnPriceTable::SilverBarMaterial, 99, "4900000000000000000"},
-      {OwnPriceTable::GoldCoin, 50, "16000000000000000000"},
-      {OwnPriceTable::GoldBar, 50, "32000000000000000000"},
-      {OwnPriceTable::WireFound, 4, "2700000"},
+      {UpgradeLine::Wire, 1, "100"},
+      {UpgradeLine::Wire, 2, "300"},
+      {UpgradeLine::Wire, 17, "150000"},
+      {UpgradeLine::Cooldown, 14, "3000000"},
+      {UpgradeLine::Cooldown, 15, "4000000"},
+      {UpgradeLine::Chips, 9, "500000"},
+      {UpgradeLine::SilverBarMaterial, 51, "100000000000000000"},
+      {UpgradeLine::SilverBarMaterial, 99, "4900000000000000000"},
+      {UpgradeLine::GoldCoin, 50, "16000000000000000000"},
+      {UpgradeLine::GoldBar, 50, "32000000000000000000"},
+      {UpgradeLine::WireFound, 4, "2700000"},
   };
   for (const Case& c : cases) {
-    const Decimal& p = OwnPrices(c.table)[static_cast<std::size_t>(c.level)];
-    EXPECT_EQ(p.ToString(), c.price) << static_cast<int>(c.table) << " level " << c.level;
+    const Decimal& p = LinePrices(c.line)[static_cast<std::size_t>(c.level)];
+    EXPECT_EQ(p.ToString(), c.price) << LineInfo(c.line).stem << " level " << c.level;
   }
   // Beyond a 64-bit integer, yet the double it is compared as is exact.
-  EXPECT_EQ(OwnPrices(OwnPriceTable::GoldBar)[50].ToDouble(), 3.2e19);
+  EXPECT_EQ(LinePrices(UpgradeLine::GoldBar)[50].ToDouble(), 3.2e19);
   EXPECT_EQ(ParsePrintedPrice("32,000,000,000,000,000,000").ToString(), "32000000000000000000");
 }
 
 TEST(PriceSchedules, FloatTables) {
-  const auto tap = TapPrices();
+  const auto& tap = kTapPrices;
   ASSERT_EQ(tap.size(), 5u);
   EXPECT_EQ(std::vector<float>(tap.begin(), tap.end()),
             (std::vector<float>{100, 100, 300, 900, 2700}));
-  const auto cost = CostPrices();
+  const auto& cost = kCostLinePrices;
   ASSERT_EQ(cost.size(), 51u);
   EXPECT_EQ(cost[0], 10.0f);
   EXPECT_EQ(cost[1], 10.0f);
@@ -81,7 +75,7 @@ TEST(PriceSchedules, FloatTables) {
   EXPECT_EQ(cost[38], 195.0f);
   EXPECT_EQ(cost[39], 200.0f);
   EXPECT_EQ(cost[50], 200.0f);
-  const auto time = TimePrices();
+  const auto& time = kTimeLinePrices;
   ASSERT_EQ(time.size(), 31u);
   EXPECT_EQ(time[0], 10.0f);
   EXPECT_EQ(time[1], 10.0f);

@@ -11,14 +11,14 @@ using testing::UpgradesTest;
 TEST_F(UpgradesTest, ExactlyThePriceBuysAndACentLessIsRefusedFromTheRowButton) {
   t.money().balance = 99.99;
   t.FloatingTexts();
-  up().BuyWireUpgrade();
+  up().Buy(UpgradeLine::Wire);
   EXPECT_EQ(up().WireUpgradeLevel(), 0);
   EXPECT_EQ(t.money().balance, 99.99);
   EXPECT_EQ(t.FloatingTexts(), std::vector<std::string>{"Not Enough Cash!@wireUpgradeBuyButton"});
   EXPECT_EQ(Text("wireUpgradeLevelText"), "0 / 50");
 
   t.money().balance = 100;
-  up().BuyWireUpgrade();
+  up().Buy(UpgradeLine::Wire);
   EXPECT_EQ(up().WireUpgradeLevel(), 1);
   EXPECT_EQ(t.money().balance, 0);
   EXPECT_TRUE(t.FloatingTexts().empty());
@@ -32,8 +32,8 @@ TEST_F(UpgradesTest, AtTheTopLevelNothingHappens) {
   up().WireUpgradeLevel(50);
   up().TapUpgradeLevel(4);
   t.FloatingTexts();
-  up().BuyWireUpgrade();
-  up().BuyTapUpgrade();
+  up().Buy(UpgradeLine::Wire);
+  up().Buy(UpgradeLine::Tap);
   EXPECT_EQ(up().WireUpgradeLevel(), 50);
   EXPECT_EQ(up().TapUpgradeLevel(), 4);
   EXPECT_EQ(t.money().balance, 1e30);
@@ -44,11 +44,52 @@ TEST_F(UpgradesTest, AtTheTopLevelNothingHappens) {
 // falls by exactly the price the row offered.
 TEST_F(UpgradesTest, EveryPurchaseCommandBuysOneLevelOfItsLine) {
   CommandTable commands = BuildCommandTable(t.scene());
+  // The names the controls, scripts and saved control tables use, in catalogue order.
   const char* purchases[] = {
-#define SS_PURCHASE_NAME(Stem, BuyStem) "Upgrades.Buy" #BuyStem "Upgrade",
-      SS_UPGRADE_LINES(SS_PURCHASE_NAME)
-#undef SS_PURCHASE_NAME
+      "Upgrades.BuyTapUpgrade",
+      "Upgrades.BuyCoolDownUpgrade",
+      "Upgrades.BuyWireUpgrade",
+      "Upgrades.BuySwitchesUpgrade",
+      "Upgrades.BuyChipsUpgrade",
+      "Upgrades.BuyWireProcessCostUpgrade",
+      "Upgrades.BuySwitchesProcessCostUpgrade",
+      "Upgrades.BuyChipsProcessCostUpgrade",
+      "Upgrades.BuyWireProcessTimeUpgrade",
+      "Upgrades.BuySwitchesProcessTimeUpgrade",
+      "Upgrades.BuyChipsProcessTimeUpgrade",
+      "Upgrades.BuyProcessedSellTimeUpgrade",
+      "Upgrades.BuyMillberryUpgrade",
+      "Upgrades.BuyNuggetsUpgrade",
+      "Upgrades.BuyPowderUpgrade",
+      "Upgrades.BuyMillberryCoinCostUpgrade",
+      "Upgrades.BuyNuggetsCoinCostUpgrade",
+      "Upgrades.BuyPowderCoinCostUpgrade",
+      "Upgrades.BuyMillberryCoinSmeltTimeUpgrade",
+      "Upgrades.BuyNuggetsCoinSmeltTimeUpgrade",
+      "Upgrades.BuyPowderCoinSmeltTimeUpgrade",
+      "Upgrades.BuyCoinsSellTimeUpgrade",
+      "Upgrades.BuyCopperCoinUpgrade",
+      "Upgrades.BuySilverCoinUpgrade",
+      "Upgrades.BuyGoldCoinUpgrade",
+      "Upgrades.BuyMillberryBarCostUpgrade",
+      "Upgrades.BuyNuggetsBarCostUpgrade",
+      "Upgrades.BuyPowderBarCostUpgrade",
+      "Upgrades.BuyMillberryBarSmeltTimeUpgrade",
+      "Upgrades.BuyNuggetsBarSmeltTimeUpgrade",
+      "Upgrades.BuyPowderBarSmeltTimeUpgrade",
+      "Upgrades.BuyBarsSellTimeUpgrade",
+      "Upgrades.BuyCopperBarUpgrade",
+      "Upgrades.BuySilverBarUpgrade",
+      "Upgrades.BuyGoldBarUpgrade",
+      "Upgrades.BuyCopperBarMaterialUpgrade",
+      "Upgrades.BuySilverBarMaterialUpgrade",
+      "Upgrades.BuyGoldBarMaterialUpgrade",
+      "Upgrades.BuyWireFoundUpgrade",
+      "Upgrades.BuySwitchesFoundUpgrade",
+      "Upgrades.BuyChipsFoundUpgrade",
+      "Upgrades.BuyPrestigeUpgrade",
   };
+  static_assert(std::size(purchases) == kUpgradeLineCount);
   std::size_t index = 0;
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     SCOPED_TRACE(purchases[index]);
@@ -80,12 +121,12 @@ TEST_F(UpgradesTest, MultiplierLineTakesFourPurchasesAndIgnoresTheFifth) {
   double paid = 0;
   for (double price : {100'000.0, 300'000.0, 900'000.0, 2'700'000.0}) {
     const double before = t.money().balance;
-    up().BuySwitchesFoundUpgrade();
-    up().BuyWireFoundUpgrade();
+    up().Buy(UpgradeLine::SwitchesFound);
+    up().Buy(UpgradeLine::WireFound);
     EXPECT_EQ(before - t.money().balance, price + price * 2);  // switches cost twice the wires
     paid += price;
   }
-  up().BuyWireFoundUpgrade();
+  up().Buy(UpgradeLine::WireFound);
   EXPECT_EQ(up().WireFoundUpgradeLevel(), 4);
   EXPECT_EQ(t.money().balance, 20'000'000 - 3 * paid);
 }
@@ -130,20 +171,20 @@ TEST_F(UpgradesTest, CostLinePurchasesReduceInDecimalCents) {
 
 TEST_F(UpgradesTest, TimeLinePurchasesStepTheClassWideTimeInSinglePrecision) {
   t.money().balance = 1e6;
-  up().BuyWireProcessTimeUpgrade();
+  up().Buy(UpgradeLine::WireProcessTime);
   EXPECT_EQ(t.money().balance, 1e6 - 10);
   EXPECT_EQ(Upgrades::WireProcessTimeUpgradeCurrentTime(), 3.5f - 0.1f);
   float expected = 3.5f - 0.1f;
   for (int i = 1; i < 29; ++i) {
-    up().BuyWireProcessTimeUpgrade();
+    up().Buy(UpgradeLine::WireProcessTime);
     expected -= 0.1f;
   }
   const double before = t.money().balance;
-  up().BuyWireProcessTimeUpgrade();
+  up().Buy(UpgradeLine::WireProcessTime);
   EXPECT_EQ(before - t.money().balance, 300);
   EXPECT_EQ(Upgrades::WireProcessTimeUpgradeCurrentTime(), expected - 0.1f);
   EXPECT_EQ(Upgrades::WireProcessTimeUpgradeCurrentTime(), 0.50000107f);
-  up().BuyWireProcessTimeUpgrade();
+  up().Buy(UpgradeLine::WireProcessTime);
   EXPECT_EQ(up().WireProcessTimeUpgradeLevel(), 30);
   // The other eleven times are untouched.
   EXPECT_EQ(Upgrades::BarsSellTimeUpgradeCurrentTime(), 3.5f);
@@ -152,24 +193,24 @@ TEST_F(UpgradesTest, TimeLinePurchasesStepTheClassWideTimeInSinglePrecision) {
 
 TEST_F(UpgradesTest, FormulaLinesPayThePriceOfTheLastRefresh) {
   t.money().balance = 1e7;
-  up().BuyPowderUpgrade();
+  up().Buy(UpgradeLine::Powder);
   EXPECT_EQ(t.money().balance, 1e7 - 250'000);
-  up().BuyPowderUpgrade();
+  up().Buy(UpgradeLine::Powder);
   EXPECT_EQ(t.money().balance, 1e7 - 750'000);
   EXPECT_EQ(Text("powderUpgradePriceText"), "Price: $750,000.00 ");
-  up().BuyGoldBarMaterialUpgrade();
+  up().Buy(UpgradeLine::GoldBarMaterial);
   EXPECT_EQ(t.money().balance, 1e7 - 1'250'000);
 }
 
 TEST_F(UpgradesTest, PrestigePriceGrowsByTheFactorOfTheNewLevel) {
   t.money().balance = 1e7;
-  up().BuyPrestigeUpgrade();
+  up().Buy(UpgradeLine::Prestige);
   EXPECT_EQ(t.money().balance, 0);
   EXPECT_EQ(up().PrestigeUpgradePrice(), 20'000'000);
   t.money().balance = 1e300;
   double expected = 20'000'000;
   for (int n = 2; n <= 100; ++n) {
-    up().BuyPrestigeUpgrade();
+    up().Buy(UpgradeLine::Prestige);
     expected *= n <= 19 ? 2.0 : (n <= 49 ? 1.5 : 1.25);
     if (n == 19) {
       EXPECT_EQ(up().PrestigeUpgradePrice(), 5'242'880'000'000);
@@ -189,7 +230,7 @@ TEST_F(UpgradesTest, PrestigePriceGrowsByTheFactorOfTheNewLevel) {
 TEST_F(UpgradesTest, TheLargestPriceBuysWithABalanceOfExactlyThatMuch) {
   up().GoldBarUpgradeLevel(49);
   t.money().balance = 3.2e19;
-  up().BuyGoldBarUpgrade();
+  up().Buy(UpgradeLine::GoldBar);
   EXPECT_EQ(up().GoldBarUpgradeLevel(), 50);
   EXPECT_EQ(t.money().balance, 0);
 }
@@ -200,8 +241,8 @@ TEST_F(UpgradesTest, DamagedLevelsNeitherCrashNorSell) {
   up().CopperBarMaterialUpgradeLevel(-1);
   up().TapUpgradeLevel(9);
   up().UpgradesResetText();
-  up().BuyWireFoundUpgrade();
-  up().BuyTapUpgrade();
+  up().Buy(UpgradeLine::WireFound);
+  up().Buy(UpgradeLine::Tap);
   EXPECT_EQ(up().WireFoundUpgradeLevel(), -7);
   EXPECT_EQ(up().TapUpgradeLevel(), 9);
   EXPECT_EQ(Text("tapUpgradeBuyButtonText"), "Max");

@@ -86,7 +86,7 @@ TEST_F(UpgradesTest, MultiplierRowCountsToFour) {
   for (int level = 0; level <= 4; ++level) {
     EXPECT_EQ(Text("wireFoundUpgradeLevelText"), std::to_string(level) + " / 4");
     EXPECT_EQ(Text("wireFoundUpgradeNameText"), names[level]);
-    up().BuyWireFoundUpgrade();
+    up().Buy(UpgradeLine::WireFound);
   }
   EXPECT_EQ(Text("wireFoundUpgradeBuyButtonText"), "Max");
 }
@@ -107,13 +107,13 @@ class CostRowsTest : public UpgradesTest {
 
 TEST_F(CostRowsTest, WiresCostRowAndPanelLabelFollowThePurchases) {
   Label& label = CostLabel(UpgradeLine::WireProcessCost);
-  up().WireProcessCostUpgradeSetText();
+  up().SetText(UpgradeLine::WireProcessCost);
   EXPECT_EQ(Text("wireProcessCostUpgradeDescriptionText"),
             "Reduce Electrical Wires Processing cost by 2%");
   EXPECT_EQ(label.Text(), "- $0.50");
 
   up().money->balance = 1e6;
-  up().BuyWireProcessCostUpgrade();
+  up().Buy(UpgradeLine::WireProcessCost);
   EXPECT_EQ(Text("wireProcessCostUpgradeDescriptionText"),
             "Reduce Electrical Wires Processing cost by 4%");
   EXPECT_EQ(label.Text(), "- $0.49");
@@ -121,7 +121,7 @@ TEST_F(CostRowsTest, WiresCostRowAndPanelLabelFollowThePurchases) {
   EXPECT_EQ(Text("wireProcessCostUpgradePriceText"), "Price: $15.00 ");
 
   for (int i = 1; i < 50; ++i) {
-    up().BuyWireProcessCostUpgrade();
+    up().Buy(UpgradeLine::WireProcessCost);
   }
   EXPECT_EQ(Text("wireProcessCostUpgradeDescriptionText"),
             "Reduces Electrical Wires Processing cost by 100% (Max level).");
@@ -162,13 +162,13 @@ TEST_F(UpgradesTest, MaterialRowShowsStockAgainstMetalPerBar) {
         &t.scene().view.Create("powderEndingText", ElementKind::Label, nullptr);
   }
   t.inventory().GoldPowder(3490);
-  up().GoldBarMaterialUpgradeSetText();
+  up().SetText(UpgradeLine::GoldBarMaterial);
   EXPECT_EQ(row.smeltCanvasText->Text(), "3,490 / 3500");
   EXPECT_EQ(t.inventory().powderEndingText->Text(), "");
 
   t.inventory().GoldPowder(12345);
   up().GoldBarMaterialUpgradeLevel(7);
-  up().GoldBarMaterialUpgradeSetText();
+  up().SetText(UpgradeLine::GoldBarMaterial);
   EXPECT_EQ(row.smeltCanvasText->Text(), "12.3K / 3493");
   EXPECT_EQ(t.inventory().powderEndingText->Text(), "Thousand");
   EXPECT_EQ(Text("goldBarMaterialUpgradePriceText"), "Price: $4.00 Million");
@@ -196,11 +196,52 @@ TEST_F(UpgradesTest, OpeningThePanelScrollsToTheTopAndRefreshesEveryRow) {
 TEST_F(UpgradesTest, EveryRefreshCommandWritesItsRow) {
   CommandTable commands = BuildCommandTable(t.scene());
   std::size_t index = 0;
+  // The names scripts use, in catalogue order.
   const char* refreshes[] = {
-#define SS_REFRESH_NAME(Stem, BuyStem) "Upgrades." #Stem "UpgradeSetText",
-      SS_UPGRADE_LINES(SS_REFRESH_NAME)
-#undef SS_REFRESH_NAME
+      "Upgrades.TapUpgradeSetText",
+      "Upgrades.CooldownUpgradeSetText",
+      "Upgrades.WireUpgradeSetText",
+      "Upgrades.SwitchesUpgradeSetText",
+      "Upgrades.ChipsUpgradeSetText",
+      "Upgrades.WireProcessCostUpgradeSetText",
+      "Upgrades.SwitchesProcessCostUpgradeSetText",
+      "Upgrades.ChipsProcessCostUpgradeSetText",
+      "Upgrades.WireProcessTimeUpgradeSetText",
+      "Upgrades.SwitchesProcessTimeUpgradeSetText",
+      "Upgrades.ChipsProcessTimeUpgradeSetText",
+      "Upgrades.ProcessedSellTimeUpgradeSetText",
+      "Upgrades.MillberryUpgradeSetText",
+      "Upgrades.NuggetsUpgradeSetText",
+      "Upgrades.PowderUpgradeSetText",
+      "Upgrades.MillberryCoinCostUpgradeSetText",
+      "Upgrades.NuggetsCoinCostUpgradeSetText",
+      "Upgrades.PowderCoinCostUpgradeSetText",
+      "Upgrades.MillberryCoinSmeltTimeUpgradeSetText",
+      "Upgrades.NuggetsCoinSmeltTimeUpgradeSetText",
+      "Upgrades.PowderCoinSmeltTimeUpgradeSetText",
+      "Upgrades.CoinsSellTimeUpgradeSetText",
+      "Upgrades.CopperCoinUpgradeSetText",
+      "Upgrades.SilverCoinUpgradeSetText",
+      "Upgrades.GoldCoinUpgradeSetText",
+      "Upgrades.MillberryBarCostUpgradeSetText",
+      "Upgrades.NuggetsBarCostUpgradeSetText",
+      "Upgrades.PowderBarCostUpgradeSetText",
+      "Upgrades.MillberryBarSmeltTimeUpgradeSetText",
+      "Upgrades.NuggetsBarSmeltTimeUpgradeSetText",
+      "Upgrades.PowderBarSmeltTimeUpgradeSetText",
+      "Upgrades.BarsSellTimeUpgradeSetText",
+      "Upgrades.CopperBarUpgradeSetText",
+      "Upgrades.SilverBarUpgradeSetText",
+      "Upgrades.GoldBarUpgradeSetText",
+      "Upgrades.CopperBarMaterialUpgradeSetText",
+      "Upgrades.SilverBarMaterialUpgradeSetText",
+      "Upgrades.GoldBarMaterialUpgradeSetText",
+      "Upgrades.WireFoundUpgradeSetText",
+      "Upgrades.SwitchesFoundUpgradeSetText",
+      "Upgrades.ChipsFoundUpgradeSetText",
+      "Upgrades.PrestigeUpgradeSetText",
   };
+  static_assert(std::size(refreshes) == kUpgradeLineCount);
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     SCOPED_TRACE(refreshes[index]);
     t.element(std::string(info.stem) + "UpgradeLevelText").SetText("");
