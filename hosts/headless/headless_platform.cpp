@@ -123,7 +123,13 @@ bool FolderFiles::WriteAtomically(std::string_view path, std::span<const uint8_t
   }
   std::string& temp = otherPath_;
   temp.assign(path_).append(".tmp");
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The temporary file is always made new: whatever has its name (a file a crash left, or a link
+  // planted to make the game write somewhere else) is removed first (unlink removes a link, never
+  // what it points to), and the open never follows a link nor takes a file someone put there
+  // between the two calls.
+  ::unlink(temp.c_str());
+  const int fd =
+      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     return false;
   }

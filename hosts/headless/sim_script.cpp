@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/json.h"
+#include "hosts/headless/folder_lock.h"
 #include "hosts/headless/headless_game.h"
 #include "hosts/headless/local_time.h"
 #include "persistence/player_data_json.h"
@@ -306,6 +307,13 @@ int RunSimScript(const SimOptions& options, std::istream& script, std::ostream& 
   if (ec) {
     err << "cannot use data directory " << dataDir << ": " << ec.message() << '\n';
     return 2;
+  }
+  // Taken before the game loads, held until it has closed.
+  FolderLock lock;
+  std::string lockError;
+  if (!lock.Take(dataDir, lockError)) {
+    err << lockError << '\n';
+    return kFolderInUse;
   }
   int status = 0;
   {

@@ -21,8 +21,12 @@ struct SimOptions {
   PlatformKind platform = PlatformKind::Other;
 };
 
+// The exit status when another game holds the data folder (see FolderLock).
+inline constexpr int kFolderInUse = 3;
+
 // Runs the script; dumps go to `out`. Returns the exit status: 0 done, 2 a line that could not
-// run (reported on `err` as "line N: <reason>").
+// run (reported on `err` as "line N: <reason>"), kFolderInUse when another game runs on the data
+// folder (nothing was loaded or written).
 int RunSimScript(const SimOptions& options, std::istream& script, std::ostream& out,
                  std::ostream& err);
 

@@ -39,14 +39,17 @@ bool IsDecimalText(std::string_view text) {
 
 namespace {
 
-// Bytes from the file shown in a message: printable ASCII as is, the rest as \xNN, cut short.
+// Bytes from the file shown in a message: printable ASCII as is, the rest as \xNN, cut short. The
+// message is laid out as the game's rich text, where "<" opens a tag ("<size=N>"); text from a
+// file must stay text, so "<" and ">" are written as \xNN too.
 std::string Quote(std::string_view text) {
   static constexpr size_t kMaxShown = 64;
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out = "\"";
   for (size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
+    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\' && byte != '<' &&
+        byte != '>') {
       out.push_back(static_cast<char>(byte));
     } else {
       out += "\\x";

@@ -8,6 +8,7 @@
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
 #include "persistence/record_repair.h"
+#include "persistence/snapshots.h"
 #include "state/inventory.h"
 #include "upgrades/upgrades.h"
 
@@ -19,6 +20,8 @@ constexpr std::string_view kNormalSave = "Normal Save";
 constexpr std::string_view kBackupSave = "Backup Save";
 // How many repaired values a message names; the log has them all.
 constexpr size_t kRepairsShown = 3;
+constexpr std::string_view kSnapshotsKept =
+    "The snapshots of your game are kept as they were: open Saves to restore one.";
 
 // "scrapSave.dat" of "/scrapSave.dat", for the player.
 std::string_view ShownName(std::string_view path) {
@@ -40,6 +43,11 @@ std::string JoinNames(const std::vector<std::string>& names) {
 
 bool Contains(const std::vector<std::string>& list, std::string_view item) {
   return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// The slot of onDisk_ for the main (0) and the backup file (1).
+size_t FileIndex(std::string_view path) {
+  return path == SaveLoad::kMainPath ? 0 : 1;
 }
 
 }  // namespace
@@ -68,6 +76,31 @@ SaveLoad::FileRead SaveLoad::ReadRecord(std::string_view path) {
     r.error = parsed.error.ToString();
     return r;
   }
+  // A seal that does not read vouches for nothing: the file is then taken as a file without one,
+  // which is what it was before seals were written.
+  const std::string sealPath = SealPath(path);
+  std::optional<SaveSeal> seal;
+  if (services.files.Exists(sealPath)) {
+    std::string why = "it cannot be opened";
+    if (std::optional<std::vector<uint8_t>> sealBytes = services.files.Read(sealPath, kSealBytes)) {
+      seal = DecodeSeal(*sealBytes, &why);
+    }
+    if (!seal) {
+      services.log.Log(sealPath + " does not read (" + why + "); " + std::string(path) +
+                       " is taken without it");
+    }
+  }
+  if (seal) {
+    // A record that reads can still be altered: most flipped bits leave a valid record.
+    r.entry = MatchSeal(*seal, *bytes);
+    if (!r.entry) {
+      r.error = "the file is not the one its seal " + std::string(ShownName(sealPath)) +
+                " was written for (it changed on disk)";
+      return r;
+    }
+  } else {
+    r.entry = EntryOf(*bytes, 0);
+  }
   r.bytes = std::move(*bytes);
   r.record = std::move(parsed.data);
   return r;
@@ -89,9 +122,12 @@ void SaveLoad::WriteRecord(std::string_view path) {
   // A file that did not read and could not be moved aside is the player's last copy of that game:
   // it is never written over.
   bool ok = false;
+  // The backup is written with the same state as the main file just before it, under the same
+  // count: of two files of one count the main one is used.
+  const uint64_t count = main || saveCount_ == 0 ? ++saveCount_ : saveCount_;
   if (!Protected(path)) {
     WritePlayerData(data, recordBytes_);
-    ok = services.files.WriteAtomically(path, recordBytes_);
+    ok = WriteSealed(path, recordBytes_, count);
     std::erase_if(failedWrites_, [path](const std::string& failed) { return failed == path; });
     if (!ok) {
       services.log.Log("could not write " + std::string(path));
@@ -105,6 +141,25 @@ void SaveLoad::WriteRecord(std::string_view path) {
     hasGame_ = true;
   }
   TellWriteFailures();
+}
+
+bool SaveLoad::WriteSealed(std::string_view path, std::span<const uint8_t> bytes,
+                           uint64_t count) {
+  const size_t i = FileIndex(path);
+  const SealEntry entry = EntryOf(bytes, count);
+  // The seal goes first and names the file still on disk as well, so that a crash before the
+  // file's own replacement leaves a file the seal vouches for. A seal that cannot be written
+  // leaves the old seal, which still vouches for the old file: the file is then not written.
+  if (!services.files.WriteAtomically(SealPath(path), EncodeSeal({entry, onDisk_[i]}))) {
+    services.log.Log("could not write the seal of " + std::string(path));
+    return false;
+  }
+  if (!services.files.WriteAtomically(path, bytes)) {
+    return false;
+  }
+  beforeWrite_[i] = onDisk_[i];
+  onDisk_[i] = entry;
+  return true;
 }
 
 void SaveLoad::TellWriteFailures() {
@@ -157,6 +212,8 @@ void SaveLoad::WriteOutcome(std::string_view path, bool stored) {
   if (!stored) {
     services.log.Log("could not store " + std::string(path));
     failedWrites_.emplace_back(path);
+    // The store still holds the file that was there before this write.
+    onDisk_[FileIndex(path)] = beforeWrite_[FileIndex(path)];
   }
   if (path == kMainPath) {
     mainWriteFailed_ = !stored;
@@ -206,6 +263,7 @@ std::string SaveLoad::FreeName(std::string_view path, std::string_view tag) {
 std::string SaveLoad::SetAside(std::string_view path, std::string_view tag) {
   const std::string name = FreeName(path, tag);
   if (services.files.Rename(path, name)) {
+    onDisk_[FileIndex(path)].reset();
     return name;
   }
   if (!Protected(path)) {
@@ -302,6 +360,13 @@ void SaveLoad::LoadFiles(bool onFocus) {
     }
   } else {
     if (!services.files.Exists(kMainPath) && !services.files.Exists(kBackupPath)) {
+      onDisk_ = {};
+      // Snapshots without a save to go with them are of a game whose saves are gone; the new game
+      // leaves them for the player to restore.
+      if (!hasGame_ && Snapshots::HoldForEarlierGame(services.files)) {
+        ShowMessage("Your saved game was not found, so a new game was started. " +
+                    std::string(kSnapshotsKept));
+      }
       return;
     }
     FileRead main = ReadRecord(kMainPath);
@@ -315,8 +380,13 @@ void SaveLoad::LoadFiles(bool onFocus) {
     } else if (main.record && backup.record) {
       // The newer record wins: the main file can be the older one when its last write failed.
       // A main record of a game never played gives way as well.
-      if (IsEmptyGame(*main.record) ||
-          backup.record->saveTime.Ticks() > main.record->saveTime.Ticks()) {
+      // Newer by the count of saves when both files have one (a clock set back or moved to
+      // another time zone does not change it), else by the save times.
+      const bool counted = main.entry->count > 0 && backup.entry->count > 0;
+      const bool backupNewer =
+          counted ? backup.entry->count > main.entry->count
+                  : backup.record->saveTime.Ticks() > main.record->saveTime.Ticks();
+      if (IsEmptyGame(*main.record) || backupNewer) {
         used = kBackupSave;
       } else {
         used = kNormalSave;
@@ -338,6 +408,13 @@ void SaveLoad::LoadFiles(bool onFocus) {
     if (!used.empty() && debugText != nullptr) {
       debugText->SetText(std::string(used));
     }
+    // The next saves count on from the highest count either file holds.
+    for (const FileRead* r : {&main, &backup}) {
+      if (r->entry) {
+        saveCount_ = std::max(saveCount_, r->entry->count);
+      }
+    }
+    onDisk_ = {main.entry, backup.entry};
 
     // Every file that exists but does not read is moved aside before anything can write over it.
     std::vector<std::string> kept;
@@ -378,6 +455,9 @@ void SaveLoad::LoadFiles(bool onFocus) {
       }
       if (!record) {
         text += hasGame_ ? " This game goes on and is saved again." : " A new game was started.";
+        if (!hasGame_ && Snapshots::HoldForEarlierGame(services.files)) {
+          text += " " + std::string(kSnapshotsKept);
+        }
       }
       ShowMessage(std::move(text));
     }
@@ -484,15 +564,16 @@ std::string SaveLoad::ImportSave(std::span<const uint8_t> bytes, bool loadNow) {
       return text;
     }
   }
-  // Main first: when it cannot be written nothing has changed.
-  if (!services.files.WriteAtomically(kMainPath, bytes)) {
+  // Main first: when it cannot be written nothing has changed. The imported game is the newest.
+  const uint64_t count = ++saveCount_;
+  if (!WriteSealed(kMainPath, bytes, count)) {
     std::string text = "The save file could not be stored. Nothing was changed.";
     ShowMessage(text);
     return text;
   }
   std::erase(protectedPaths_, std::string(kMainPath));
   mainWriteFailed_ = false;
-  if (!services.files.WriteAtomically(kBackupPath, bytes)) {
+  if (!WriteSealed(kBackupPath, bytes, count)) {
     services.log.Log("could not write the imported save to " + std::string(kBackupPath));
   } else {
     std::erase(protectedPaths_, std::string(kBackupPath));

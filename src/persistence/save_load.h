@@ -5,12 +5,17 @@
 // gain, and pays the time away as offline earnings (offline_earnings.cpp).
 //
 // Beyond the plain rules it protects the player's game: writes replace a file atomically; of two
-// files that read, the one saved later is used; a file that does not read is moved aside (never
-// overwritten) and the other file is used if it reads; a record with impossible values is repaired
+// files that read, the one saved later is used (by the count of saves each file's seal holds, so a
+// clock set back changes nothing; by their save times for files without a seal); a file that does
+// not read, or does not match the digest in its seal (save_seal.h), is moved aside (never
+// overwritten) and the other file is used if it reads; when neither does, the new game leaves the
+// old game's snapshots as they are for the player to restore; a record with impossible values is repaired
 // and its file kept aside; a write that fails leaves the old files as they were and keeps the game
 // going; regaining focus never goes back to an older save. Every such problem is told on screen
 // through saveMessageText, one message after another.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +27,7 @@
 #include "core/routine_scheduler.h"
 #include "core/view_bindings.h"
 #include "persistence/player_data.h"
+#include "persistence/save_seal.h"
 
 namespace ss {
 
@@ -104,6 +110,8 @@ class SaveLoad {
   // the game on it so every text is fresh (loadNow false), nothing more is written until then.
   // Returns "" on success, else the message shown.
   std::string ImportSave(std::span<const uint8_t> bytes, bool loadNow = true);
+  // Queues a message for the player; the first one waiting is on show.
+  void ShowMessage(std::string text);
   // Hides the file-problem message on show; the next one waiting takes its place.
   void SaveMessageHide();
   void SaveFilesCanvasShow();
@@ -124,6 +132,8 @@ class SaveLoad {
     std::vector<uint8_t> bytes;
     std::optional<PlayerData> record;
     std::string error;
+    // What the file is for the seal of the next save over it (count 0 without a seal of its own).
+    std::optional<SealEntry> entry;
   };
   FileRead ReadRecord(std::string_view path);
   // The load behind Load and focus regain; onFocus keeps the live game when the main file does not
@@ -131,6 +141,8 @@ class SaveLoad {
   void LoadFiles(bool onFocus);
   // Fills `data`, stamps it and writes it to path; tells the player when the write fails.
   void WriteRecord(std::string_view path);
+  // Writes the file's seal, then the file; false, with the file as it was, when either fails.
+  bool WriteSealed(std::string_view path, std::span<const uint8_t> bytes, uint64_t count);
   // Keeps the write-failure message in step with the files whose last write failed.
   void TellWriteFailures();
   // Moves a file that does not read out of the way under "<name>.damaged-<time>"; returns the new
@@ -138,12 +150,16 @@ class SaveLoad {
   std::string SetAside(std::string_view path, std::string_view tag);
   std::string FreeName(std::string_view path, std::string_view tag);
   bool Protected(std::string_view path) const;
-  // Queues a message; the first one waiting is on show.
-  void ShowMessage(std::string text);
   void ShowFrontMessage();
   void DropMessage(const std::string& text);
 
   std::vector<std::string> protectedPaths_;
+  // The highest count of saves known: loaded from the seals, raised by each save of the main file.
+  uint64_t saveCount_ = 0;
+  // The main and the backup file as they are on disk, and as they were before the last write
+  // (for a host that reports later that the write failed); nothing for a file that is not there.
+  std::array<std::optional<SealEntry>, 2> onDisk_{};
+  std::array<std::optional<SealEntry>, 2> beforeWrite_{};
   // The bytes of the last record written; kept, with their capacity, for the next save.
   std::vector<uint8_t> recordBytes_;
   // The record of the last main-file write that failed; it stands in for the main file until a

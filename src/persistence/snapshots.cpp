@@ -1,7 +1,9 @@
 #include "persistence/snapshots.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "core/kept_aside.h"
 #include "market/money.h"
 #include "persistence/live_state.h"
 #include "persistence/nrbf_reader.h"
@@ -63,6 +65,32 @@ std::string Snapshots::GrowingPath(int rolling) {
   return std::string(kGrowingPaths[static_cast<size_t>(rolling)]);
 }
 
+bool Snapshots::HoldForEarlierGame(DataFiles& files) {
+  const bool any =
+      std::any_of(kSlotPaths.begin(), kSlotPaths.end(),
+                  [&](std::string_view p) { return files.Exists(p); }) ||
+      std::any_of(kGrowingPaths.begin(), kGrowingPaths.end(),
+                  [&](std::string_view p) { return files.Exists(p); });
+  // (When the mark cannot be written, the storage is failing and so is every snapshot write.)
+  if (any) {
+    const auto* mark = reinterpret_cast<const uint8_t*>(kHeldMark.data());
+    files.WriteAtomically(kHeldPath, std::span(mark, kHeldMark.size()));
+  }
+  return any;
+}
+
+bool Snapshots::Held() {
+  // Read into the kept buffer: the rolling asks every minute.
+  return services.files.ReadInto(kHeldPath, kHeldMark.size(), bytes_) &&
+         std::equal(bytes_.begin(), bytes_.end(), kHeldMark.begin(), kHeldMark.end());
+}
+
+void Snapshots::Release() {
+  if (!services.files.WriteAtomically(kHeldPath, {})) {
+    services.log.Log("could not end the hold on the snapshots");
+  }
+}
+
 bool Snapshots::WriteCurrent(std::string_view path) {
   if (inventory == nullptr || money == nullptr || upgrades == nullptr) {
     return false;
@@ -95,6 +123,12 @@ std::optional<PlayerData> Snapshots::Read(int slot) {
 }
 
 void Snapshots::Roll() {
+  if (Held()) {
+    if (saveFilesCanvas != nullptr && saveFilesCanvas->Drawing()) {
+      UpdateSnapshotList();
+    }
+    return;
+  }
   const DateTime now = services.localClock.Now();
   // Oldest first, so that a promotion never reads a file this pass already replaced.
   for (int k = kRollingCount - 1; k >= 0; --k) {
@@ -121,31 +155,59 @@ void Snapshots::Roll() {
 }
 
 void Snapshots::TakeBeforePrestige() {
-  WriteCurrent(kSlotPaths[kBeforePrestige]);
+  if (!Held()) {
+    WriteCurrent(kSlotPaths[kBeforePrestige]);
+  }
 }
 
 void Snapshots::TakeBeforeImport() {
-  WriteCurrent(kSlotPaths[kBeforeImport]);
+  if (!Held()) {
+    WriteCurrent(kSlotPaths[kBeforeImport]);
+  }
 }
 
 void Snapshots::Restore(int slot) {
   if (slot < 0 || slot >= kSlotCount || saveLoad == nullptr) {
     return;
   }
+  const std::string_view path = kSlotPaths[static_cast<size_t>(slot)];
   std::optional<PlayerData> record = Read(slot);
   if (!record) {
+    saveLoad->ShowMessage(services.files.Exists(path)
+                              ? "That snapshot could not be read, so nothing was restored. Your "
+                                "game is as it was."
+                              : "That snapshot is no longer there, so nothing was restored. Your "
+                                "game is as it was.");
     UpdateSnapshotList();
+    return;
+  }
+  constexpr std::string_view kNotKept =
+      "Your current game could not be kept as a snapshot (the storage may be full), so nothing "
+      "was restored. Your game is as it was.";
+  const std::string_view restoreSlot = kSlotPaths[kBeforeRestore];
+  const bool held = Held();
+  // A held restore slot is the earlier game's own: it is kept under a name of its own before the
+  // current game takes the slot.
+  if (held && slot != kBeforeRestore && services.files.Exists(restoreSlot) &&
+      !services.files.Rename(restoreSlot, FreeAsideName(services.files, restoreSlot,
+                                                        "earlier-game",
+                                                        services.localClock.Now()))) {
+    saveLoad->ShowMessage(std::string(kNotKept));
     return;
   }
   // The record is in memory before the current game goes into the restore slot (which may be the
   // very slot being restored).
-  if (!WriteCurrent(kSlotPaths[kBeforeRestore])) {
+  if (!WriteCurrent(restoreSlot)) {
+    saveLoad->ShowMessage(std::string(kNotKept));
     return;
   }
   // Stamped now: the time since the snapshot was played, and must not be paid again as time away.
   record->saveTime = services.localClock.Now();
   if (!saveLoad->ImportSave(WritePlayerData(*record), true).empty()) {
-    return;
+    return;  // the player was told why
+  }
+  if (held) {
+    Release();
   }
   // Everything a Prestige refreshes, since the whole run changed.
   upgrades->UpgradesResetText();
@@ -163,6 +225,7 @@ void Snapshots::UpdateSnapshotList() {
   // The rows are built in one buffer kept with its capacity: the open panel is refreshed by the
   // rolling every minute.
   const DateTime now = services.localClock.Now();
+  const bool held = Held();
   std::string& text = rowText_;
   for (int i = 0; i < kSlotCount; ++i) {
     // Every row at the first refresh, also those still empty: a snapshot that appears later while
@@ -178,12 +241,18 @@ void Snapshots::UpdateSnapshotList() {
       continue;
     }
     text.clear();
-    text += kSlotNames[i];
+    // A held rolling slot is older than its name says.
+    if (held && i < kRollingCount) {
+      text += "Earlier game";
+    } else {
+      text += kSlotNames[i];
+      text += held ? " (earlier game)" : "";
+    }
     text += ": ";
     AppendWhen(text, record->saveTime);
     const double minutes = SecondsBetween(now, record->saveTime) / 60.0;
     // The rolling slots' names already say their age.
-    if (i >= kRollingCount && minutes >= 0 && minutes < 1e9) {
+    if ((held || i >= kRollingCount) && minutes >= 0 && minutes < 1e9) {
       text += " (";
       AppendPlayTime(text, minutes);
       text += " ago)";

@@ -5,6 +5,9 @@
 // each in [age, 2 x age)), and three are taken before something big: a Prestige, an import and a
 // restore. Each is a whole save file that any reader of the record accepts. Restoring one first
 // snapshots the current game, so a restore never loses anything.
+//
+// When the saves of a game are lost and a new game starts, the snapshots of the old one are held:
+// nothing rolls or replaces them (so the new game takes none) until the player restores one.
 
 #include <array>
 #include <optional>
@@ -14,6 +17,7 @@
 
 #include "core/date_time.h"
 #include "core/game_services.h"
+#include "core/platform.h"
 #include "core/routine_scheduler.h"
 #include "core/view_bindings.h"
 #include "persistence/player_data.h"
@@ -43,6 +47,13 @@ class Snapshots {
   // … for the rolling ones still growing into their age. The slot is 0..7, the rolling one 0..4.
   static std::string SlotPath(int slot);
   static std::string GrowingPath(int rolling);
+  // While this file holds kHeldMark, the snapshots are of a game no save file holds any more.
+  static constexpr std::string_view kHeldPath = "/scrapSnapshotsHeld.dat";
+  static constexpr std::string_view kHeldMark = "held";
+
+  // Holds the snapshots for the player when there are any; true when there are.
+  static bool HoldForEarlierGame(DataFiles& files);
+  bool Held();
 
   // --- References (from the scene) ---
   Money* money = nullptr;
@@ -63,8 +74,9 @@ class Snapshots {
   void TakeBeforePrestige();
   void TakeBeforeImport();
   // Snapshots the current game, then loads the slot's record in its place (stamped now, so no time
-  // away is paid for it) and refreshes every text. A slot that is empty or does not read is
-  // refused with a message and changes nothing.
+  // away is paid for it) and refreshes every text, and ends a hold. A slot that is empty or does
+  // not read, or a current game that cannot be kept as a snapshot, is refused with a message and
+  // changes nothing.
   void Restore(int slot);
   void UpdateSnapshotList();
   // The slot's record, or nothing when the slot is empty or does not read.
@@ -81,6 +93,9 @@ class Snapshots {
   bool WriteCurrent(std::string_view path);
   // The record in the file, or nothing when it is missing or does not read.
   std::optional<PlayerData> ReadRecord(std::string_view path);
+
+  // Ends a hold: the rolling goes on from the game now played.
+  void Release();
 
   // The bytes of the last snapshot read or written, kept with their capacity: the rolling reads
   // and writes five files a minute.

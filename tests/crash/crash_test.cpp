@@ -1,6 +1,7 @@
 // The sim killed with SIGKILL while it saves: at random moments, and just before and just after
-// each write, fsync and rename of one save. After every kill both files read, each holds a save
-// that completed, and the game started again on the folder is exactly the last completed save.
+// each write, fsync and rename of one save and of its seal. After every kill both files read, each
+// holds a save that completed and that its seal vouches for, the folder's lock went with the
+// killed process, and the game started again on the folder is exactly the last completed save.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "core/json.h"
 #include "persistence/nrbf_reader.h"
 #include "persistence/player_data_json.h"
+#include "persistence/save_seal.h"
 
 namespace ss {
 namespace {
@@ -34,6 +36,7 @@ namespace fs = std::filesystem;
 #ifdef SCRAPSMITH_KILL_SHIM_PATH
 
 constexpr const char* kFiles[] = {"scrapSave.dat", "scrapBackupSave.dat"};
+constexpr const char* kSeals[] = {"scrapSave.seal", "scrapBackupSave.seal"};
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -165,6 +168,12 @@ class CrashLane {
       const ReadResult read = ReadPlayerData(bytes);
       ASSERT_TRUE(read.ok()) << name << ": " << read.error.ToString();
       records[name] = *read.data;
+      // The seal is written before its file: a file is never there without one.
+      const std::string seal = SealPath(std::string("/") + name).substr(1);
+      const std::optional<SaveSeal> sealRead = DecodeSeal(ReadBytes(Data() / seal));
+      ASSERT_TRUE(sealRead.has_value()) << seal << " does not read";
+      EXPECT_TRUE(MatchSeal(*sealRead, bytes).has_value())
+          << name << " is not a file its seal vouches for";
       const uint64_t hash = Hash(bytes);
       const auto done = log.done.find(name);
       const auto pending = log.pending.find(name);
@@ -184,6 +193,9 @@ class CrashLane {
     for (const char* name : kFiles) {
       tempLeft = tempLeft || fs::exists(Data() / (std::string(name) + ".tmp"));
     }
+    for (const char* name : kSeals) {
+      tempLeft = tempLeft || fs::exists(Data() / (std::string(name) + ".tmp"));
+    }
     lastKillInsideASave_ = tempLeft || log.endsInsideASave;
     // The kill's own save, if it was caught between its temporary file and its rename.
     for (const auto& [name, save] : log.pending) {
@@ -198,11 +210,15 @@ class CrashLane {
     }
     ASSERT_EQ(records.count(last), 1u);
 
-    // The sim started again: its dump before the first frame shows the record as loaded.
+    // The sim started again: its dump before the first frame shows the record as loaded. The
+    // killed game's lock file is still there, but its lock went with it.
+    EXPECT_TRUE(fs::exists(Data() / "scrapsmith.lock"));
     const pid_t pid = Spawn("dump\n", "", true);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the restart ended with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1)
+        << " (3: the folder was taken for locked)";
     std::ifstream out(dir_ / "out.txt");
     std::string line;
     ASSERT_TRUE(std::getline(out, line));
@@ -334,10 +350,16 @@ TEST(CrashTest, KilledAtRandomMomentsWhileSavingTheFilesAlwaysHoldTheLastComplet
 
 TEST(CrashTest, KilledAtEachCallOfOneSaveTheFilesHoldTheOldOrTheNewSave) {
   CrashLane lane(LaneFolder("each-call"));
-  // Saves 1 and 2 are the start-up autosave; 3 (main) and 4 (backup) are the one a minute in.
-  // Each save makes one write, two fsyncs (the file, then the folder) and one rename.
+  // The files a game writes, in order: the start-up autosave (1 to 4: the main seal and file, the
+  // backup seal and file), the five growing snapshots at 30 seconds (5 to 9), the statistics (10),
+  // then the autosave a minute in (11 to 14), which replaces files that are there. Each file is
+  // one write, two fsyncs (the file, then the folder) and one rename.
   const std::string script = "wait 61\nwait 61\n";
-  for (int save : {3, 4}) {
+  const std::map<int, std::string> files = {{11, "scrapSave.seal"},
+                                            {12, "scrapSave.dat"},
+                                            {13, "scrapBackupSave.seal"},
+                                            {14, "scrapBackupSave.dat"}};
+  for (const auto& [save, file] : files) {
     const std::vector<std::string> calls = {
         "write:" + std::to_string(save), "fsync:" + std::to_string(2 * save - 1),
         "rename:" + std::to_string(save), "fsync:" + std::to_string(2 * save)};
@@ -356,6 +378,9 @@ TEST(CrashTest, KilledAtEachCallOfOneSaveTheFilesHoldTheOldOrTheNewSave) {
         const bool renamed = call.rfind("fsync:" + std::to_string(2 * save), 0) == 0 ||
                              (call.rfind("rename", 0) == 0 && std::string(when) == "after");
         EXPECT_EQ(log.completions.size(), static_cast<size_t>(renamed ? save : save - 1)) << at;
+        if (log.completions.size() >= static_cast<size_t>(save)) {
+          EXPECT_EQ(log.completions[static_cast<size_t>(save) - 1], file) << at;
+        }
         lane.ExpectLastCompletedSave(at);
       }
     }

@@ -89,5 +89,35 @@ TEST_F(FolderFilesTest, OnlyPlainNamesInsideTheFolderAreReached) {
   EXPECT_FALSE(files.ReadInto("/sub", 100, buffer));
 }
 
+// Whatever sits at a write's temporary name (a file a crash left behind, a link planted there,
+// a link to nowhere) is replaced, and nothing outside the folder is created or written through it.
+TEST_F(FolderFilesTest, AWriteNeverFollowsWhatSitsAtItsTemporaryName) {
+  fs::create_directories(root / "data");
+  FolderFiles files(root / "data");
+  const fs::path outside = root / "outside.dat";
+  const fs::path temp = root / "data" / "save.dat.tmp";
+  for (const char* planted : {"stale file", "link to a file", "link to nowhere"}) {
+    SCOPED_TRACE(planted);
+    fs::remove(outside);
+    const std::string kind = planted;
+    if (kind == "stale file") {
+      ASSERT_TRUE(FolderFiles(root / "data").WriteAtomically("/save.dat.tmp", Bytes("half")));
+    } else {
+      if (kind == "link to a file") {
+        ASSERT_TRUE(FolderFiles(root).WriteAtomically("/outside.dat", Bytes("not the game's")));
+      }
+      fs::create_symlink(outside, temp);
+    }
+    ASSERT_TRUE(files.WriteAtomically("/save.dat", Bytes("the save")));
+    EXPECT_EQ(files.Read("/save.dat", 100), Bytes("the save"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << "nothing is left at the temporary name";
+    if (kind == "link to a file") {
+      EXPECT_EQ(FolderFiles(root).Read("/outside.dat", 100), Bytes("not the game's"));
+    } else {
+      EXPECT_FALSE(fs::exists(outside));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ss

@@ -328,8 +328,11 @@ TEST_F(SaveLoadTest, AHigherLiveMultiplierLevelStaysWhenTheBackupIsLoaded) {
   PlayerData backup = PlayedRecord(222);
   backup.secretUpgradeLevel = 3;
   backup.backupSecretUpgradeLevel = 3;
+  // Files put in by hand, without the seals of the game's own saves.
   WriteRecord(kMain, main);
   WriteRecord(kBackup, backup);
+  std::filesystem::remove(PathOf("scrapSave.seal"));
+  std::filesystem::remove(PathOf("scrapBackupSave.seal"));
   t.game().Focus(true);
   t.RunFrames(1);
   EXPECT_EQ(t.element("debugText").Text(), "Backup Save");
@@ -403,6 +406,31 @@ TEST_F(SaveLoadTest, AnImportThatDoesNotReadChangesNothing) {
   EXPECT_EQ(ReadBytes(kBackup), backup);
   EXPECT_EQ(t.money().Balance(), 10);
   EXPECT_TRUE(FilesStartingWith("scrapSave.dat.").empty());
+}
+
+// Names from the file in the refusal are text, never the game's rich text: a "<size=N>" in a class
+// or member name is shown as it is, not laid out.
+TEST_F(SaveLoadTest, NamesFromAnImportedFileAreShownAsPlainText) {
+  TestScene& t = StartGame();
+  t.RunFrames(1);
+  const std::vector<uint8_t> good = WritePlayerData(PlayedRecord(1));
+  // Same-length replacements, so every length prefix still holds.
+  for (const auto& [name, marked] :
+       {std::pair<std::string, std::string>{"SaveLoad+PlayerData", "<size=999999>Player"},
+        std::pair<std::string, std::string>{"electricalWires", "<size=99>x</siz"}}) {
+    SCOPED_TRACE(name);
+    std::vector<uint8_t> bytes = good;
+    const auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    ASSERT_NE(at, bytes.end());
+    std::copy(marked.begin(), marked.end(), at);
+    const std::string error = saveLoad().ImportSave(bytes);
+    EXPECT_NE(error.find("is not a Scrapsmith save"), std::string::npos) << error;
+    EXPECT_NE(error.find("size=99"), std::string::npos) << "the name is still shown: " << error;
+    EXPECT_EQ(error.find('<'), std::string::npos) << error;
+    EXPECT_EQ(error.find('>'), std::string::npos) << error;
+    EXPECT_EQ(t.element("saveMessageText").Text().find('<'), std::string::npos);
+    t.Tap("saveMessageOkButton");
+  }
 }
 
 TEST_F(SaveLoadTest, AnImportReplacesBothFilesAndKeepsTheCurrentGameAside) {

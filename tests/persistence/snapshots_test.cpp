@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "persistence/persistence_fixture.h"
 
@@ -116,6 +119,101 @@ TEST_F(SnapshotsTest, ARestoreLoadsTheSnapshotAndKeepsTheGameItReplaced) {
   g.Tap("snapshot8RestoreButton");
   EXPECT_EQ(g.money().balance, 900);
   EXPECT_EQ(snapshots().Read(Snapshots::kBeforeRestore)->balance, 100);
+}
+
+// Both save files lost: the new game leaves the old game's snapshots as they were, however long
+// it plays and through a Prestige, says so, and a restore from the Saves panel brings the old game
+// back, after which the rolling goes on from it.
+TEST_F(SnapshotsTest, ANewGameAfterLostSavesKeepsTheOldSnapshotsUntilOneIsRestored) {
+  StartGame();
+  TestScene& old = game();
+  old.RunFrames(1);
+  old.money().balance = 4321;
+  Roll(60, 12);  // the first two slots fill
+  old.game().Focus(false);
+  old.RunFrames(1);
+  game_.reset();
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> before;
+  for (const std::string& name : FilesStartingWith("scrapSnapshot")) {
+    before.emplace_back(name, ReadBytes(name));
+  }
+  ASSERT_GE(before.size(), 6u);
+
+  for (const std::string lost : {"damaged", "missing"}) {
+    SCOPED_TRACE(lost);
+    for (const char* name : {"scrapSave.dat", "scrapBackupSave.dat"}) {
+      std::filesystem::remove(PathOf(name));
+      if (lost == "damaged") {
+        WriteBytes(name, {1, 2, 3});
+      }
+    }
+    TestScene& g = StartGame();
+    EXPECT_EQ(g.money().balance, 0) << "a new game";
+    const std::string& text = g.element("saveMessageText").Text();
+    EXPECT_NE(text.find("new game was started"), std::string::npos) << text;
+    EXPECT_NE(text.find("open Saves to restore one"), std::string::npos) << text;
+    g.RunFrames(1);
+    g.money().balance = 5;
+    Roll(3600, 30);
+    g.inventory().inactiveSoulCoins = 60;
+    g.inventory().ActivatePrestige();
+    for (const auto& [name, bytes] : before) {
+      EXPECT_EQ(ReadBytes(name), bytes) << name << " was written over";
+    }
+    game_.reset();
+  }
+
+  TestScene& g = StartGame();
+  g.RunFrames(1);
+  g.Tap("saveFilesButton");
+  EXPECT_NE(g.element("snapshot1Text").Text().find("Earlier game: "), std::string::npos)
+      << g.element("snapshot1Text").Text();
+  g.Tap("snapshot1RestoreButton");
+  EXPECT_EQ(g.money().balance, 4321);
+  ASSERT_TRUE(snapshots().Read(Snapshots::kBeforeRestore));
+  EXPECT_NE(snapshots().Read(Snapshots::kBeforeRestore)->balance, 4321) << "the new game is kept";
+  EXPECT_FALSE(snapshots().Held());
+  Roll(60, 2);
+  EXPECT_EQ(snapshots().Read(0)->balance, 4321) << "the rolling goes on from the restored game";
+}
+
+// A restore that cannot be done says why and changes nothing.
+TEST_F(SnapshotsTest, ARestoreThatCannotBeDoneIsToldAndChangesNothing) {
+  struct Case {
+    const char* name;
+    const char* expected;  // in the message
+  };
+  for (const Case c : {Case{"damaged slot", "could not be read, so nothing was restored"},
+                       Case{"full storage", "could not be kept as a snapshot"},
+                       Case{"slot gone", "no longer there"}}) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    TestScene& g = game();
+    g.RunFrames(1);
+    g.money().balance = 100;
+    Roll(60, 2);
+    g.Tap("saveFilesButton");
+    g.money().balance = 900;
+    const std::string name = c.name;
+    if (name == "damaged slot") {
+      WriteBytes(File(0), {1, 2, 3});
+    } else if (name == "full storage") {
+      // Nothing can be written where the current game would be kept.
+      std::filesystem::create_directories(PathOf(File(Snapshots::kBeforeRestore) + ".tmp/x"));
+    } else {
+      std::filesystem::remove(PathOf(File(0)));
+    }
+    const std::vector<uint8_t> main = ReadBytes("scrapSave.dat");
+    g.Tap("snapshot1RestoreButton");
+    EXPECT_TRUE(g.element("saveMessagePanel").ActiveSelf());
+    const std::string& text = g.element("saveMessageText").Text();
+    EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+    EXPECT_EQ(g.money().balance, 900);
+    EXPECT_EQ(ReadBytes("scrapSave.dat"), main);
+    game_.reset();
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
 }
 
 }  // namespace
