@@ -28,8 +28,8 @@ bool FolderLock::Take(const std::filesystem::path& folder, std::string& error) {
       continue;
     }
     error = errno == EWOULDBLOCK
-                ? "another game is running on the data folder " + folder.string() +
-                      " (it holds " + path.string() +
+                ? "another game is running on the data folder " + folder.string() + " (it holds " +
+                      path.string() +
                       "); close it first, or give this one a folder of its own with --data-dir"
                 : "cannot lock " + path.string() + ": " + std::strerror(errno);
     ::close(fd);

@@ -128,8 +128,7 @@ bool FolderFiles::WriteAtomically(std::string_view path, std::span<const uint8_t
   // what it points to), and the open never follows a link nor takes a file someone put there
   // between the two calls.
   ::unlink(temp.c_str());
-  const int fd =
-      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     return false;
   }

@@ -48,8 +48,7 @@ std::string Quote(std::string_view text) {
   std::string out = "\"";
   for (size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\' && byte != '<' &&
-        byte != '>') {
+    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\' && byte != '<' && byte != '>') {
       out.push_back(static_cast<char>(byte));
     } else {
       out += "\\x";

@@ -143,8 +143,7 @@ void SaveLoad::WriteRecord(std::string_view path) {
   TellWriteFailures();
 }
 
-bool SaveLoad::WriteSealed(std::string_view path, std::span<const uint8_t> bytes,
-                           uint64_t count) {
+bool SaveLoad::WriteSealed(std::string_view path, std::span<const uint8_t> bytes, uint64_t count) {
   const size_t i = FileIndex(path);
   const SealEntry entry = EntryOf(bytes, count);
   // The seal goes first and names the file still on disk as well, so that a crash before the

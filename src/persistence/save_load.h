@@ -9,10 +9,10 @@
 // clock set back changes nothing; by their save times for files without a seal); a file that does
 // not read, or does not match the digest in its seal (save_seal.h), is moved aside (never
 // overwritten) and the other file is used if it reads; when neither does, the new game leaves the
-// old game's snapshots as they are for the player to restore; a record with impossible values is repaired
-// and its file kept aside; a write that fails leaves the old files as they were and keeps the game
-// going; regaining focus never goes back to an older save. Every such problem is told on screen
-// through saveMessageText, one message after another.
+// old game's snapshots as they are for the player to restore; a record with impossible values is
+// repaired and its file kept aside; a write that fails leaves the old files as they were and keeps
+// the game going; regaining focus never goes back to an older save. Every such problem is told on
+// screen through saveMessageText, one message after another.
 
 #include <array>
 #include <cstdint>

@@ -66,11 +66,10 @@ std::string Snapshots::GrowingPath(int rolling) {
 }
 
 bool Snapshots::HoldForEarlierGame(DataFiles& files) {
-  const bool any =
-      std::any_of(kSlotPaths.begin(), kSlotPaths.end(),
-                  [&](std::string_view p) { return files.Exists(p); }) ||
-      std::any_of(kGrowingPaths.begin(), kGrowingPaths.end(),
-                  [&](std::string_view p) { return files.Exists(p); });
+  const bool any = std::any_of(kSlotPaths.begin(), kSlotPaths.end(),
+                               [&](std::string_view p) { return files.Exists(p); }) ||
+                   std::any_of(kGrowingPaths.begin(), kGrowingPaths.end(),
+                               [&](std::string_view p) { return files.Exists(p); });
   // (When the mark cannot be written, the storage is failing and so is every snapshot write.)
   if (any) {
     const auto* mark = reinterpret_cast<const uint8_t*>(kHeldMark.data());
@@ -189,8 +188,7 @@ void Snapshots::Restore(int slot) {
   // A held restore slot is the earlier game's own: it is kept under a name of its own before the
   // current game takes the slot.
   if (held && slot != kBeforeRestore && services.files.Exists(restoreSlot) &&
-      !services.files.Rename(restoreSlot, FreeAsideName(services.files, restoreSlot,
-                                                        "earlier-game",
+      !services.files.Rename(restoreSlot, FreeAsideName(services.files, restoreSlot, "earlier-game",
                                                         services.localClock.Now()))) {
     saveLoad->ShowMessage(std::string(kNotKept));
     return;

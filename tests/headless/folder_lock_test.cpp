@@ -37,9 +37,8 @@ class FolderLockTest : public ::testing::Test {
     const fs::path errPath = root / "err.txt";
     std::ofstream(root / "script.txt") << "wait 61\n";
     const std::string command = std::string("'") + SCRAPSMITH_SIM_PATH + "' --data-dir '" +
-                                (root / "data").string() + "' '" +
-                                (root / "script.txt").string() + "' >/dev/null 2>'" +
-                                errPath.string() + "'";
+                                (root / "data").string() + "' '" + (root / "script.txt").string() +
+                                "' >/dev/null 2>'" + errPath.string() + "'";
     const int raw = std::system(command.c_str());
     std::ifstream in(errPath);
     err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -129,7 +129,15 @@ TEST_F(SealedSaveTest, TheCountOfSavesGoesOnAcrossRestarts) {
   EXPECT_EQ(StartGame().money().Balance(), 200);
 }
 
-enum class Change { None, FlipMain, FlipBackup, FlipBoth, NoSeals, DamagedMainSeal, NewSealOldFile };
+enum class Change {
+  None,
+  FlipMain,
+  FlipBackup,
+  FlipBoth,
+  NoSeals,
+  DamagedMainSeal,
+  NewSealOldFile
+};
 
 struct SealCase {
   const char* name;
