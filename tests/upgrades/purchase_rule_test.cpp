@@ -31,7 +31,9 @@ struct Lines {
   SimulatedLocalClock localClock{DateTime{}, &clock};
   HeadlessApplication app{PlatformKind::Other};
   ScriptedAds ads;
-  GameServices services{clock, routines, view, input, random, log, files, localClock, app, ads};
+  SceneGeometry geometry;
+  GameServices services{
+      {random, log, files, localClock, app, ads, geometry}, clock, routines, view, input};
   Money money{services};
   Upgrades upgrades{services};
 };
