@@ -47,6 +47,9 @@ Image* inactiveSoulCoinImage = nullptr;
 Element* cashText = nullptr;
 
 // --- Operations (src/bonus/bonus_scrap.cpp) ---
+// The bonus panel, which also shows the picture of the offer.
+void BonusScrapCanvasShow();
+void BonusScrapCanvasHide();
 // Every frame: once the net worth is above 100 and the wait is over, brings up the secret button
 // while ten bundles are claimed, otherwise the bonus button (never for a net worth that is not a
 // finite number: no offer can be sized from it).

@@ -74,9 +74,9 @@ void SaveLoad::OfflineEarnings() {
 }
 
 void SaveLoad::LoginCanvasController() {
-  inventory->OfflineEarningsLoginCanvasHide();
+  SetDrawingIfPresent(inventory->offlineEarningsLoginCanvas, false);
   if (minutesElapsed > 0) {
-    inventory->OfflineEarningsLoginCanvasShow();
+    SetDrawingIfPresent(inventory->offlineEarningsLoginCanvas, true);
   }
 }
 
@@ -93,7 +93,7 @@ void Inventory::AddOfflineEarningTime() {
 void Inventory::OfflineEarningsButton() {
   AddOfflineEarningTime();
   UpdateOfflineEarningsText();
-  OfflineEarningsCanvasHide();
+  SetDrawingIfPresent(offlineEarningsCanvas, false);
 }
 
 void Inventory::UpdateOfflineEarningsText() {

@@ -345,7 +345,7 @@ void SaveLoad::LoadFiles(bool onFocus) {
   if (stopped_) {
     return;
   }
-  inventory->OfflineEarningsLoginCanvasHide();
+  SetDrawingIfPresent(inventory->offlineEarningsLoginCanvas, false);
 
   std::optional<PlayerData> record;
   std::string_view usedPath;

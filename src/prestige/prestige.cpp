@@ -24,7 +24,7 @@ void SetColor(Label* label, Color color) {
 
 void Inventory::PreActivatePrestige() {
   if (inactiveSoulCoins < 1) {
-    NoSoulCoinsWarningPanelShow();
+    SetActiveIfPresent(noSoulCoinsWarningPanel, true);
     return;
   }
   // With the confirmation switched off in the settings, the warning's place runs Prestige at once.
@@ -32,7 +32,7 @@ void Inventory::PreActivatePrestige() {
     ActivatePrestige();
     return;
   }
-  ActivatePrestigeWarningPanelShow();
+  SetActiveIfPresent(activatePrestigeWarningPanel, true);
   // A first Prestige with few coins gives little: the advice colours the confirmation red.
   const bool advise = inactiveSoulCoins < 50 && activeSoulCoins < 1;
   if (activateInfoText != nullptr) {

@@ -21,23 +21,21 @@ constexpr const char* kHelpParagraphs[] = {
 };
 
 void BuildHelp(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
-  inv.helpCanvas = &ClosablePanel(scene, builder, "helpCanvas", "panel help-panel", "How to play",
-                                  "Inventory.HelpCanvasHide");
+  Canvas& help = ClosablePanel(scene, builder, "helpCanvas", "panel help-panel", "How to play",
+                               "Inventory.HelpCanvasHide");
   int n = 0;
   for (const char* paragraph : kHelpParagraphs) {
-    builder.Text("helpCanvasText" + std::to_string(++n), inv.helpCanvas, "panel-text", paragraph);
+    builder.Text("helpCanvasText" + std::to_string(++n), &help, "panel-text", paragraph);
   }
   if (Element* nav = scene.view.Find("navBar")) {
-    SS_BUTTON(inv, helpButton, nav, "nav-btn icon icon-help", "Help");
-    scene.Bind(*inv.helpButton, "Inventory.HelpCanvasShow");
+    Panels& panels = scene.panels;
+    SS_BUTTON(panels, helpButton, nav, "nav-btn icon icon-help", "Help");
+    scene.Bind(*panels.helpButton, "Inventory.HelpCanvasShow");
   }
 }
 
 void BuildExitPrompt(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
   Canvas& prompt = builder.Panel("exitCanvas", nullptr, "panel panel-prompt exit-prompt");
-  inv.exitCanvas = &prompt;
   builder.Text("exitCanvasTitle", &prompt, "panel-title", "Leave the game?");
   builder.Text("exitCanvasText", &prompt, "panel-text", "Your progress is saved when you leave.");
   Element& actions = builder.Group("exitCanvasActions", &prompt, "panel-actions");
@@ -53,8 +51,8 @@ void BuildInfo(Scene& scene, SceneBuilder& builder) {
   BuildExitPrompt(scene, builder);
 }
 
-// The help and exit panels' commands are Inventory's panel commands, which the main screen
-// registers; nothing here adds a command of its own.
+// The help and exit panels' commands are the panels' commands, which the main screen registers
+// under Inventory's names; nothing here adds a command of its own.
 void AddInfoCommands(CommandTable& /*table*/, Scene& /*scene*/) {}
 
 }  // namespace ss

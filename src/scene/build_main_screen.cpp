@@ -94,12 +94,26 @@ void AddMainScreenCommands(CommandTable& table, Scene& scene) {
   SS_COMMAND(table, "Inventory", inv, UpdateInventoryText);
   SS_COMMAND(table, "Inventory", inv, TestFillInventory);
   SS_COMMAND(table, "Inventory", inv, SetSoulCoinsTotalBonusPercent);
-  SS_COMMAND(table, "Inventory", inv, Exit);
-#define SS_PANEL_COMMAND_ENTRIES(Stem, field, kind, onShow) \
-  SS_COMMAND(table, "Inventory", inv, Stem##Show);          \
-  SS_COMMAND(table, "Inventory", inv, Stem##Hide);
-  SS_INVENTORY_PANELS(SS_PANEL_COMMAND_ENTRIES)
-#undef SS_PANEL_COMMAND_ENTRIES
+  // Every panel's show and hide command, named in its row (views/panels.cpp). The panels that
+  // do more when they show have their own operations.
+  Panels& panels = scene.panels;
+  for (std::size_t i = 0; i < kPanelCount; ++i) {
+    const PanelRow& row = PanelRows()[i];
+    if (row.onShow != OnShow::Own) {
+      const auto panel = static_cast<Panel>(i);
+      table[row.show] = [&panels, panel](Element*) { panels.Show(panel); };
+      table[row.hide] = [&panels, panel](Element*) { panels.Hide(panel); };
+    }
+  }
+  AddCommand(table, RowOf(Panel::BonusScrapCanvas).show, inv, &Inventory::BonusScrapCanvasShow);
+  AddCommand(table, RowOf(Panel::BonusScrapCanvas).hide, inv, &Inventory::BonusScrapCanvasHide);
+  AddCommand(table, RowOf(Panel::UpgradesCanvas).show, inv, &Inventory::UpgradesCanvasShow);
+  AddCommand(table, RowOf(Panel::UpgradesCanvas).hide, inv, &Inventory::UpgradesCanvasHide);
+  AddCommand(table, RowOf(Panel::ExitCanvas).show, panels, &Panels::ExitCanvasShow);
+  AddCommand(table, RowOf(Panel::ExitCanvas).hide, panels, &Panels::ExitCanvasHide);
+  AddCommand(table, RowOf(Panel::HelpCanvas).show, panels, &Panels::HelpCanvasShow);
+  AddCommand(table, RowOf(Panel::HelpCanvas).hide, panels, &Panels::HelpCanvasHide);
+  AddCommand(table, "Inventory.Exit", panels, &Panels::Exit);
   Money& money = scene.money;
   SS_COMMAND(table, "Money", money, SetValues);
   SS_COMMAND(table, "Money", money, UpdateBalanceText);

@@ -13,7 +13,7 @@ namespace ss {
 namespace {
 
 struct Highlight {
-  Element* Inventory::*field;
+  Element* Tutorial::*field;
   const char* name;      // "step1Transform"
   const char* button;    // "step1Button"
   const char* command;   // "Inventory.Step1"
@@ -21,10 +21,10 @@ struct Highlight {
   const char* sentence;  // empty for step 3, whose sentence is step3InfoText
 };
 
-#define SS_HIGHLIGHT(n, target, sentence)                                      \
-  Highlight {                                                                  \
-    &Inventory::step##n##Transform, "step" #n "Transform", "step" #n "Button", \
-        "Inventory.Step" #n, target, sentence                                  \
+#define SS_HIGHLIGHT(n, target, sentence)                                                          \
+  Highlight {                                                                                      \
+    &Tutorial::step##n##Transform, "step" #n "Transform", "step" #n "Button", "Inventory.Step" #n, \
+        target, sentence                                                                           \
   }
 
 const Highlight kHighlights[] = {
@@ -50,26 +50,27 @@ const Highlight kHighlights[] = {
 
 #undef SS_HIGHLIGHT
 
-// The game controls the steps press, held by Inventory, found by name among the controls the
+// The game controls the steps press, held by the tutorial, found by name among the controls the
 // other parts built.
 struct PressedControl {
-  Button* Inventory::*field;
+  Button* Tutorial::*field;
   const char* name;
 };
 constexpr PressedControl kPressedControls[] = {
-    {&Inventory::scrapRunButton, "scrapRunButton"},
-    {&Inventory::electricalWiresIconButton, "electricalWiresIconButton"},
-    {&Inventory::sellWiresButton, "sellWiresButton"},
-    {&Inventory::processingButton, "processingButton"},
-    {&Inventory::processWiresButton, "processWiresButton"},
-    {&Inventory::sellMillberryButton, "sellMillberryButton"},
-    {&Inventory::millberryAutoButton, "millberryAutoButton"},
+    {&Tutorial::scrapRunButton, "scrapRunButton"},
+    {&Tutorial::electricalWiresIconButton, "electricalWiresIconButton"},
+    {&Tutorial::sellWiresButton, "sellWiresButton"},
+    {&Tutorial::processingButton, "processingButton"},
+    {&Tutorial::processWiresButton, "processWiresButton"},
+    {&Tutorial::sellMillberryButton, "sellMillberryButton"},
+    {&Tutorial::millberryAutoButton, "millberryAutoButton"},
+    {&Tutorial::helpButton, "helpButton"},
 };
 
 }  // namespace
 
 void BuildTutorial(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
+  Tutorial& inv = scene.tutorial;
   for (const PressedControl& c : kPressedControls) {
     inv.*c.field = scene.view.Find(c.name);
     if (inv.*c.field == nullptr) {
@@ -104,7 +105,8 @@ void BuildTutorial(Scene& scene, SceneBuilder& builder) {
 }
 
 void AddTutorialCommands(CommandTable& table, Scene& scene) {
-  Inventory& inv = scene.inventory;
+  // The tutorial's commands keep the names of Inventory, where the highlights know them.
+  Tutorial& inv = scene.tutorial;
   SS_COMMAND(table, "Inventory", inv, TutorialStart);
   SS_COMMAND(table, "Inventory", inv, Step1Continue);
   SS_COMMAND(table, "Inventory", inv, Step3Continue);

@@ -45,6 +45,9 @@ void Scene::Wire() {
   scrapRunView.inventory = &inventory;
   scrapRunView.money = &money;
   scrapRunView.scrollingScore = &scrollingScore;
+  panels.inventory = &inventory;
+  tutorial.inventory = &inventory;
+  tutorial.panels = &panels;
   saveLoad.scrapRun = &scrapRun;
   snapshots.scrapRun = &scrapRun;
   // Statistics and settings go straight to the components that count or read them.
@@ -75,6 +78,7 @@ void Scene::Build() {
     part.build(*this, builder);
   }
   buildingPart_.clear();
+  panels.Collect(view);
   // Last, so that every part's panels are found. The backdrop belongs to the whole scene.
   modalPanels.Collect(view, commands, view.Find("mainScreen"), view.Find("navBar"));
   commands["ModalPanels.CloseTop"] = [&panels = modalPanels](Element*) { panels.CloseTop(); };
@@ -112,8 +116,10 @@ void Scene::StartPasses() {
   // starts its countdown first and draws fresh rates for offline earnings (until the next run
   // ends) after the offer's draw.
   scrapRun.Begin();
+  panels.HideAtStart();
   inventory.Start();
   scrapRun.DrawYields();
+  tutorial.Start();
   inventory.StartAfterYields();
   money.Start();
   upgrades.Start();
@@ -127,6 +133,7 @@ void Scene::StartPasses() {
 void Scene::Tick() {
   scrapRunView.Update();
   inventory.Update();
+  panels.Update();
   money.Update();
   autoTap.Update();
 }

@@ -28,7 +28,9 @@
 #include "stats/settings.h"
 #include "stats/statistics.h"
 #include "upgrades/upgrades.h"
+#include "views/panels.h"
 #include "views/scrap_run_view.h"
+#include "views/tutorial.h"
 
 namespace ss {
 
@@ -64,6 +66,8 @@ class Scene {
   ProgressBars progressBars{services};
   ScrapRun scrapRun{services};
   ScrapRunView scrapRunView;
+  Panels panels{services};
+  Tutorial tutorial;
   AutoTap autoTap{services};
   // One per hold-to-repeat button (HoldToRepeat in src/scene/part_helpers.h); a deque, so that
   // the commands bound to the buttons keep valid references as it grows.

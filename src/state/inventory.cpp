@@ -31,31 +31,6 @@ void Inventory::Awake() {
 }
 
 void Inventory::Start() {
-  ProcessingCanvasHide();
-  BonusScrapCanvasHide();
-  SecretUpgradeCanvasHide();
-  OfflineEarningsCanvasHide();
-  SellWiresCanvasHide();
-  SellSwitchesCanvasHide();
-  SellChipsCanvasHide();
-  SellMillberryCanvasHide();
-  SellNuggetsCanvasHide();
-  SellPowderCanvasHide();
-  UpdateInventoryText();
-  SmeltingCoinsCanvasHide();
-  SmeltingBarsCanvasHide();
-  SellCopperCoinsCanvasHide();
-  SellSilverCoinsCanvasHide();
-  SellGoldCoinsCanvasHide();
-  SellCopperBarsCanvasHide();
-  SellSilverBarsCanvasHide();
-  SellGoldBarsCanvasHide();
-  UpgradesCanvasHide();
-  PrestigeCanvasHide();
-  ExitCanvasHide();
-  HelpCanvasHide();
-  NoSoulCoinsWarningPanelHide();
-  ActivatePrestigeWarningPanelHide();
   SetSoulCoinsTotalBonusPercent();
   // The first offer, then the wait before the first button; a counter saved at ten claims becomes
   // the multiplier's rise here.
@@ -65,9 +40,6 @@ void Inventory::Start() {
 }
 
 void Inventory::StartAfterYields() {
-  // The tutorial panel starts hidden; the tutorial, when due, shows it again.
-  TutorialCanvasHide();
-  TutorialStart();
   SetAllNewImageSteps();
   SetAllImages();
   StartSetClubRankImage();
@@ -75,13 +47,6 @@ void Inventory::StartAfterYields() {
 
 void Inventory::Update() {
   BonusScrapTimer();
-  if (services.input.backKeyDown) {
-    if (exitCanvasBool) {
-      ExitCanvasHide();
-    } else {
-      ExitCanvasShow();
-    }
-  }
 }
 
 void Inventory::TestFillInventory() {

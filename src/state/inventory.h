@@ -38,18 +38,21 @@ class Inventory {
 
   // --- Life cycle (inventory.cpp) ---
   void Awake();  // creation hook: target frame rate
-  // The start-up pass, in two halves: the Scrap Run draws the yields of offline earnings between
-  // them (the scene runs the three in this order).
+  // The start-up pass, in two halves, after the panels are hidden: the Scrap Run draws the
+  // yields of offline earnings and the tutorial starts between them (the scene runs them in this
+  // order).
   void Start();
   void StartAfterYields();
   void Update();  // every frame
+
+  // --- The tutorial's progress, saved with the game (src/views/tutorial.h runs it) ---
+  bool tutorialCompleted = false;
+  SS_PROPERTY(TutorialCompleted, tutorialCompleted)
 
   // --- Members of each subsystem, declared in its own folder ---
 #include "bonus/inventory_bonus.h"
 #include "market/inventory_market.h"
 #include "persistence/inventory_offline.h"
-#include "presentation/inventory_panels.h"
-#include "presentation/inventory_tutorial.h"
 #include "prestige/inventory_prestige.h"
 #include "production/inventory_production.h"
 #include "state/inventory_stock.h"

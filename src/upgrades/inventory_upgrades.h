@@ -4,3 +4,7 @@
 // --- Elements (from the scene) ---
 Canvas* upgradesCanvas = nullptr;
 ScrollBar* upgradeScrollbar = nullptr;
+
+// The upgrades panel; showing it also resets its list and refreshes every row.
+void UpgradesCanvasShow();
+void UpgradesCanvasHide();

@@ -80,7 +80,7 @@ TEST(HouseAdsInGame, ARequestWhileAVideoPlaysOnlyChangesTheRewardOwed) {
   HouseGame g;
   g.inv().offlineMinutes = 120;
   g.RunSeconds(HouseAdService::kReadySeconds);
-  g.game->scene().inventory.OfflineEarningsCanvasShow();
+  g.game->scene().panels.Show(Panel::OfflineEarningsCanvas);
   g.Tap("offlineHoursWatchButton");
   g.RunSeconds(1.0);
   ASSERT_TRUE(g.el("adCanvas").Drawing());

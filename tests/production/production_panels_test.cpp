@@ -132,7 +132,7 @@ TEST(ProductionPanels, EverySellPanelHoldsItsAutomaticToggleAndSellBar) {
 
   // A tap on the toggle of an open panel switches selling on with the toggle itself as button.
   p.inv().SilverBars(5);
-  p.inv().SellSilverBarsCanvasShow();
+  p.t.scene().panels.Show(Panel::SellSilverBarsCanvas);
   p.t.Tap("silverBarsAutoButton");
   EXPECT_TRUE(p.money().autoSellSilverBarsBool);
   EXPECT_TRUE(IsActiveColor(p.t.element("silverBarsAutoButton")));

@@ -117,9 +117,9 @@ TEST(Recipes, EachTakesItsInputChargesItsFeeAndFloatsItsGains) {
   for (const Case& c : kRecipes) {
     SCOPED_TRACE(c.command);
     Production p;
-    p.inv().ProcessingCanvasShow();
-    p.inv().SmeltingCoinsCanvasShow();
-    p.inv().SmeltingBarsCanvasShow();
+    p.t.scene().panels.Show(Panel::ProcessingCanvas);
+    p.t.scene().panels.Show(Panel::SmeltingCoinsCanvas);
+    p.t.scene().panels.Show(Panel::SmeltingBarsCanvas);
     p.inv().Stock(c.input) = 5000;
     p.money().Balance(1000);
     const double out1 = p.inv().Stock(c.out1);

@@ -82,7 +82,7 @@ TEST(ModalPanels, TheExitPromptStacksAboveAndOnlyItsOwnControlsOrTheBackKeyClose
 TEST(ModalPanels, WarningsStayUntilTheirOwnControlClosesThem) {
   TestScene t;
   t.RunFrames(1);
-  t.inventory().NoSoulCoinsWarningPanelShow();
+  t.scene().panels.Show(Panel::NoSoulCoinsWarningPanel);
   t.RunFrames(1);
   t.Tap("panelBackdrop");
   EXPECT_TRUE(t.element("noSoulCoinsWarningPanel").ActiveSelf());

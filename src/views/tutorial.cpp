@@ -1,9 +1,12 @@
 // The tutorial: one Scrap Run, three wire sales, a processing of wires, automatic selling of
 // Millberry Copper and the help panel, one highlight at a time.
 
+#include "views/tutorial.h"
+
 #include <string>
 
 #include "state/inventory.h"
+#include "views/panels.h"
 
 namespace ss {
 
@@ -29,40 +32,45 @@ std::string SellInstruction(int remainingClicks) {
 
 }  // namespace
 
-#define SS_DEFINE_TUTORIAL_HIGHLIGHT(n)      \
-  void Inventory::Step##n##TransformShow() { \
-    SetActive(step##n##Transform, true);     \
-  }                                          \
-  void Inventory::Step##n##TransformHide() { \
-    SetActive(step##n##Transform, false);    \
+#define SS_DEFINE_TUTORIAL_HIGHLIGHT(n)     \
+  void Tutorial::Step##n##TransformShow() { \
+    SetActive(step##n##Transform, true);    \
+  }                                         \
+  void Tutorial::Step##n##TransformHide() { \
+    SetActive(step##n##Transform, false);   \
   }
 SS_TUTORIAL_STEPS(SS_DEFINE_TUTORIAL_HIGHLIGHT)
 #undef SS_DEFINE_TUTORIAL_HIGHLIGHT
 
-void Inventory::TutorialStart() {
-  if (tutorialCompleted) {
+void Tutorial::Start() {
+  panels->Hide(Panel::TutorialCanvas);
+  TutorialStart();
+}
+
+void Tutorial::TutorialStart() {
+  if (inventory->tutorialCompleted) {
     return;
   }
-  TutorialCanvasShow();
+  panels->Show(Panel::TutorialCanvas);
 #define SS_HIDE_TUTORIAL_HIGHLIGHT(n) Step##n##TransformHide();
   SS_TUTORIAL_STEPS(SS_HIDE_TUTORIAL_HIGHLIGHT)
 #undef SS_HIDE_TUTORIAL_HIGHLIGHT
   Step1TransformShow();
 }
 
-void Inventory::Step1() {
+void Tutorial::Step1() {
   Press(scrapRunButton);
   Step1Continue();
 }
 
-void Inventory::Step1Continue() {
-  if (electricalWires >= 5) {
+void Tutorial::Step1Continue() {
+  if (inventory->electricalWires >= 5) {
     Step1TransformHide();
     Step2TransformShow();
   }
 }
 
-void Inventory::Step2() {
+void Tutorial::Step2() {
   Press(electricalWiresIconButton);
   Step2TransformHide();
   Step3TransformShow();
@@ -72,7 +80,7 @@ void Inventory::Step2() {
   step3Counter = 0;
 }
 
-void Inventory::Step3() {
+void Tutorial::Step3() {
   if (step3Counter > 2) {
     return;
   }
@@ -85,60 +93,60 @@ void Inventory::Step3() {
   Step3Continue();
 }
 
-void Inventory::Step3Continue() {
+void Tutorial::Step3Continue() {
   if (step3Counter > 2) {
     Step3TransformHide();
     Step4TransformShow();
-    SellWiresCanvasHide();
+    panels->Hide(Panel::SellWiresCanvas);
   }
 }
 
-void Inventory::Step4() {
+void Tutorial::Step4() {
   Step4TransformHide();
   Step5TransformShow();
 }
 
-void Inventory::Step5() {
+void Tutorial::Step5() {
   Press(processingButton);
   Step5TransformHide();
   Step6TransformShow();
 }
 
-void Inventory::Step6() {
+void Tutorial::Step6() {
   Step6TransformHide();
   Step7TransformShow();
 }
 
-void Inventory::Step7() {
+void Tutorial::Step7() {
   Press(processWiresButton);
   Step7TransformHide();
   Step8TransformShow();
 }
 
-void Inventory::Step8() {
+void Tutorial::Step8() {
   Press(sellMillberryButton);
   Step8TransformHide();
   Step9TransformShow();
-  ProcessingCanvasHide();
+  panels->Hide(Panel::ProcessingCanvas);
 }
 
-void Inventory::Step9() {
+void Tutorial::Step9() {
   Press(millberryAutoButton);
   Step9TransformHide();
   Step10TransformShow();
 }
 
-void Inventory::Step10() {
+void Tutorial::Step10() {
   Step10TransformHide();
   Step11TransformShow();
-  SellMillberryCanvasHide();
+  panels->Hide(Panel::SellMillberryCanvas);
 }
 
-void Inventory::Step11() {
+void Tutorial::Step11() {
   Press(helpButton);
   Step11TransformHide();
-  TutorialCanvasHide();
-  tutorialCompleted = true;
+  panels->Hide(Panel::TutorialCanvas);
+  inventory->tutorialCompleted = true;
 }
 
 }  // namespace ss

@@ -14,7 +14,7 @@ namespace {
 
 using testing::TestScene;
 
-std::vector<int> ShownHighlights(Inventory& inv) {
+std::vector<int> ShownHighlights(Tutorial& inv) {
   std::vector<int> shown;
   const Element* highlights[] = {
       inv.step1Transform, inv.step2Transform,  inv.step3Transform,  inv.step4Transform,
@@ -29,42 +29,42 @@ std::vector<int> ShownHighlights(Inventory& inv) {
   return shown;
 }
 
-bool OverlayShowing(Inventory& inv) {
+bool OverlayShowing(Tutorial& inv) {
   return inv.tutorialCanvas->ActiveSelf();
 }
 
 TEST(Tutorial, ANewPlayerSeesTheOverlayWithTheFirstHighlightOnly) {
   TestScene t;
   t.RunFrames(1);
-  EXPECT_TRUE(OverlayShowing(t.inventory()));
-  EXPECT_EQ(ShownHighlights(t.inventory()), std::vector<int>{1});
+  EXPECT_TRUE(OverlayShowing(t.scene().tutorial));
+  EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{1});
 }
 
 TEST(Tutorial, AFinishedTutorialShowsNothingAfterARestart) {
   TestScene t;
   t.RunFrames(1);
-  t.inventory().Step11();
+  t.scene().tutorial.Step11();
   // The main file of a game never played gives way to the backup at the load; a finished
   // tutorial has played.
   t.money().balance = 3;
   t.Restart();
   t.RunFrames(1);
   EXPECT_TRUE(t.inventory().tutorialCompleted);
-  EXPECT_FALSE(OverlayShowing(t.inventory()));
-  EXPECT_EQ(ShownHighlights(t.inventory()), std::vector<int>{});
+  EXPECT_FALSE(OverlayShowing(t.scene().tutorial));
+  EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{});
 }
 
 TEST(Tutorial, AnUnfinishedTutorialStartsAgainFromStepOne) {
   TestScene t;
   t.RunFrames(1);
   t.inventory().electricalWires = 10;
-  t.inventory().Step1();
-  t.inventory().Step2();
-  ASSERT_EQ(ShownHighlights(t.inventory()), std::vector<int>{3});
+  t.scene().tutorial.Step1();
+  t.scene().tutorial.Step2();
+  ASSERT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{3});
   t.Restart();
   t.RunFrames(1);
-  EXPECT_TRUE(OverlayShowing(t.inventory()));
-  EXPECT_EQ(ShownHighlights(t.inventory()), std::vector<int>{1});
+  EXPECT_TRUE(OverlayShowing(t.scene().tutorial));
+  EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{1});
 }
 
 TEST(Tutorial, StepOnePressesTheScrapRunAndWaitsForFiveWires) {
@@ -73,14 +73,14 @@ TEST(Tutorial, StepOnePressesTheScrapRunAndWaitsForFiveWires) {
   Inventory& inv = t.inventory();
   inv.electricalWires = 4;
   const float countdown = t.scene().scrapRun.cooldown;
-  inv.Step1();
+  t.scene().tutorial.Step1();
   EXPECT_LT(t.scene().scrapRun.cooldown, countdown) << "the Scrap Run was tapped";
   EXPECT_EQ(t.FloatingTexts().size(), 1u) << "with its tap text";
-  EXPECT_EQ(ShownHighlights(inv), std::vector<int>{1});
+  EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{1});
 
   inv.electricalWires = 5;
-  inv.Step1();
-  EXPECT_EQ(ShownHighlights(inv), std::vector<int>{2});
+  t.scene().tutorial.Step1();
+  EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{2});
 }
 
 TEST(Tutorial, StepThreeCountsThreeSalesDownAndAFourthDoesNothing) {
@@ -88,31 +88,31 @@ TEST(Tutorial, StepThreeCountsThreeSalesDownAndAFourthDoesNothing) {
   t.RunFrames(1);
   Inventory& inv = t.inventory();
   inv.electricalWires = 10;
-  inv.Step1();
-  inv.Step2();
+  t.scene().tutorial.Step1();
+  t.scene().tutorial.Step2();
   EXPECT_TRUE(inv.sellWiresCanvas->Drawing()) << "step 2 opened the wires sale panel";
-  EXPECT_EQ(inv.step3InfoText->Text(), "Tap the \"Sell\" button \n3 times");
+  EXPECT_EQ(t.scene().tutorial.step3InfoText->Text(), "Tap the \"Sell\" button \n3 times");
 
   const char* after[] = {"Tap the \"Sell\" button \n2 times", "Tap the \"Sell\" button \n1 time",
                          "Tap the \"Sell\" button \n0 times"};
   for (int sale = 0; sale < 3; ++sale) {
     SCOPED_TRACE(sale);
-    EXPECT_EQ(ShownHighlights(inv), std::vector<int>{3});
-    inv.Step3();
+    EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{3});
+    t.scene().tutorial.Step3();
     EXPECT_EQ(inv.electricalWires, 9 - sale);
-    EXPECT_EQ(inv.step3InfoText->Text(), after[sale]);
+    EXPECT_EQ(t.scene().tutorial.step3InfoText->Text(), after[sale]);
   }
-  EXPECT_EQ(ShownHighlights(inv), std::vector<int>{4});
+  EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{4});
   EXPECT_FALSE(inv.sellWiresCanvas->Drawing());
 
   const double balance = t.money().balance;
-  inv.Step3();
+  t.scene().tutorial.Step3();
   EXPECT_EQ(inv.electricalWires, 7);
   EXPECT_EQ(t.money().balance, balance);
-  EXPECT_EQ(inv.step3Counter, 3);
-  EXPECT_EQ(inv.remainingClicks, 0);
-  EXPECT_EQ(inv.step3InfoText->Text(), after[2]);
-  EXPECT_EQ(ShownHighlights(inv), std::vector<int>{4});
+  EXPECT_EQ(t.scene().tutorial.step3Counter, 3);
+  EXPECT_EQ(t.scene().tutorial.remainingClicks, 0);
+  EXPECT_EQ(t.scene().tutorial.step3InfoText->Text(), after[2]);
+  EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{4});
 }
 
 // A new player taps every highlight's control in turn; each step does its work through the real
@@ -154,14 +154,15 @@ TEST(Tutorial, TappingEveryHighlightWalksThroughTheGameToTheHelpPanel) {
        [](TestScene& s) { return !s.inventory().sellMillberryCanvas->Drawing(); }},
       {"step11Button", "helpButton",
        [](TestScene& s) {
-         return s.inventory().helpCanvas->Drawing() && !s.inventory().helpButton->ActiveSelf();
+         return s.scene().panels.Find(Panel::HelpCanvas)->Drawing() &&
+                !s.scene().panels.helpButton->ActiveSelf();
        }},
   };
   const double wires = inv.electricalWires;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.button);
     const Element& highlight = *t.element(s.button).Parent();
-    EXPECT_EQ(ShownHighlights(inv).size(), 1u);
+    EXPECT_EQ(ShownHighlights(t.scene().tutorial).size(), 1u);
     EXPECT_TRUE(highlight.ActiveSelf());
     ASSERT_NE(highlight.Target(), nullptr);
     EXPECT_EQ(highlight.Target()->Name(), s.target);
@@ -171,8 +172,8 @@ TEST(Tutorial, TappingEveryHighlightWalksThroughTheGameToTheHelpPanel) {
   // Three wires sold, one processing paid, and one Millberry Copper sold at once by the switch.
   EXPECT_EQ(t.money().balance, 3 - 0.5 + t.money().millberryValue);
   EXPECT_EQ(inv.electricalWires, wires - 3 - 1);
-  EXPECT_FALSE(OverlayShowing(inv));
-  EXPECT_EQ(ShownHighlights(inv), std::vector<int>{});
+  EXPECT_FALSE(OverlayShowing(t.scene().tutorial));
+  EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{});
   EXPECT_TRUE(inv.tutorialCompleted);
 
   // The flag is in the next save.

@@ -18,43 +18,41 @@ enum class Kind { CanvasPanel, ElementPanel };
 
 struct PanelCase {
   const char* stem;
-  Element* Inventory::*field;
+  Panel panel;
   Kind kind;
   bool refreshesStock;
   bool ownedHere;  // built by the market or info part of the scene, so it must exist
 };
 
-// Element and Canvas are the same class, so the member pointers share one type.
 const PanelCase kPanels[] = {
-    {"ProcessingCanvas", &Inventory::processingCanvas, Kind::CanvasPanel, false, false},
-    {"BonusScrapCanvas", &Inventory::bonusScrapCanvas, Kind::CanvasPanel, false, true},
-    {"SecretUpgradeCanvas", &Inventory::secretUpgradeCanvas, Kind::CanvasPanel, false, true},
-    {"OfflineEarningsCanvas", &Inventory::offlineEarningsCanvas, Kind::CanvasPanel, false, false},
-    {"OfflineEarningsLoginCanvas", &Inventory::offlineEarningsLoginCanvas, Kind::CanvasPanel, false,
+    {"ProcessingCanvas", Panel::ProcessingCanvas, Kind::CanvasPanel, false, false},
+    {"BonusScrapCanvas", Panel::BonusScrapCanvas, Kind::CanvasPanel, false, true},
+    {"SecretUpgradeCanvas", Panel::SecretUpgradeCanvas, Kind::CanvasPanel, false, true},
+    {"OfflineEarningsCanvas", Panel::OfflineEarningsCanvas, Kind::CanvasPanel, false, false},
+    {"OfflineEarningsLoginCanvas", Panel::OfflineEarningsLoginCanvas, Kind::CanvasPanel, false,
      false},
-    {"SellWiresCanvas", &Inventory::sellWiresCanvas, Kind::CanvasPanel, true, true},
-    {"SellSwitchesCanvas", &Inventory::sellSwitchesCanvas, Kind::CanvasPanel, true, true},
-    {"SellChipsCanvas", &Inventory::sellChipsCanvas, Kind::CanvasPanel, true, true},
-    {"SellMillberryCanvas", &Inventory::sellMillberryCanvas, Kind::CanvasPanel, true, true},
-    {"SellNuggetsCanvas", &Inventory::sellNuggetsCanvas, Kind::CanvasPanel, true, true},
-    {"SellPowderCanvas", &Inventory::sellPowderCanvas, Kind::CanvasPanel, true, true},
-    {"SmeltingCoinsCanvas", &Inventory::smeltingCoinsCanvas, Kind::CanvasPanel, true, false},
-    {"SmeltingBarsCanvas", &Inventory::smeltingBarsCanvas, Kind::CanvasPanel, true, false},
-    {"SellCopperCoinsCanvas", &Inventory::sellCopperCoinsCanvas, Kind::CanvasPanel, true, true},
-    {"SellSilverCoinsCanvas", &Inventory::sellSilverCoinsCanvas, Kind::CanvasPanel, true, true},
-    {"SellGoldCoinsCanvas", &Inventory::sellGoldCoinsCanvas, Kind::CanvasPanel, true, true},
-    {"SellCopperBarsCanvas", &Inventory::sellCopperBarsCanvas, Kind::CanvasPanel, true, true},
-    {"SellSilverBarsCanvas", &Inventory::sellSilverBarsCanvas, Kind::CanvasPanel, true, true},
-    {"SellGoldBarsCanvas", &Inventory::sellGoldBarsCanvas, Kind::CanvasPanel, true, true},
-    {"UpgradesCanvas", &Inventory::upgradesCanvas, Kind::CanvasPanel, false, false},
-    {"PrestigeCanvas", &Inventory::prestigeCanvas, Kind::CanvasPanel, false, true},
-    {"ExitCanvas", &Inventory::exitCanvas, Kind::CanvasPanel, false, true},
-    {"HelpCanvas", &Inventory::helpCanvas, Kind::CanvasPanel, false, true},
-    {"TutorialCanvas", &Inventory::tutorialCanvas, Kind::ElementPanel, false, true},
-    {"NoSoulCoinsWarningPanel", &Inventory::noSoulCoinsWarningPanel, Kind::ElementPanel, false,
+    {"SellWiresCanvas", Panel::SellWiresCanvas, Kind::CanvasPanel, true, true},
+    {"SellSwitchesCanvas", Panel::SellSwitchesCanvas, Kind::CanvasPanel, true, true},
+    {"SellChipsCanvas", Panel::SellChipsCanvas, Kind::CanvasPanel, true, true},
+    {"SellMillberryCanvas", Panel::SellMillberryCanvas, Kind::CanvasPanel, true, true},
+    {"SellNuggetsCanvas", Panel::SellNuggetsCanvas, Kind::CanvasPanel, true, true},
+    {"SellPowderCanvas", Panel::SellPowderCanvas, Kind::CanvasPanel, true, true},
+    {"SmeltingCoinsCanvas", Panel::SmeltingCoinsCanvas, Kind::CanvasPanel, true, false},
+    {"SmeltingBarsCanvas", Panel::SmeltingBarsCanvas, Kind::CanvasPanel, true, false},
+    {"SellCopperCoinsCanvas", Panel::SellCopperCoinsCanvas, Kind::CanvasPanel, true, true},
+    {"SellSilverCoinsCanvas", Panel::SellSilverCoinsCanvas, Kind::CanvasPanel, true, true},
+    {"SellGoldCoinsCanvas", Panel::SellGoldCoinsCanvas, Kind::CanvasPanel, true, true},
+    {"SellCopperBarsCanvas", Panel::SellCopperBarsCanvas, Kind::CanvasPanel, true, true},
+    {"SellSilverBarsCanvas", Panel::SellSilverBarsCanvas, Kind::CanvasPanel, true, true},
+    {"SellGoldBarsCanvas", Panel::SellGoldBarsCanvas, Kind::CanvasPanel, true, true},
+    {"UpgradesCanvas", Panel::UpgradesCanvas, Kind::CanvasPanel, false, false},
+    {"PrestigeCanvas", Panel::PrestigeCanvas, Kind::CanvasPanel, false, true},
+    {"ExitCanvas", Panel::ExitCanvas, Kind::CanvasPanel, false, true},
+    {"HelpCanvas", Panel::HelpCanvas, Kind::CanvasPanel, false, true},
+    {"TutorialCanvas", Panel::TutorialCanvas, Kind::ElementPanel, false, true},
+    {"NoSoulCoinsWarningPanel", Panel::NoSoulCoinsWarningPanel, Kind::ElementPanel, false, true},
+    {"ActivatePrestigeWarningPanel", Panel::ActivatePrestigeWarningPanel, Kind::ElementPanel, false,
      true},
-    {"ActivatePrestigeWarningPanel", &Inventory::activatePrestigeWarningPanel, Kind::ElementPanel,
-     false, true},
 };
 
 bool Showing(const Element& panel, Kind kind) {
@@ -79,7 +77,7 @@ TEST(Panels, EveryShowAndHideCommandSwitchesItsPanel) {
   Panels p;
   for (const PanelCase& c : kPanels) {
     SCOPED_TRACE(c.stem);
-    Element* panel = p.t.inventory().*c.field;
+    Element* panel = p.t.scene().panels.Find(c.panel);
     if (panel == nullptr) {
       EXPECT_FALSE(c.ownedHere) << "the panel was not built";
       continue;
@@ -98,16 +96,16 @@ TEST(Panels, EveryShowAndHideCommandSwitchesItsPanel) {
 TEST(Panels, StartUpHidesEveryPanelButTheOfflineLogin) {
   TestScene t;
   for (const PanelCase& c : kPanels) {
-    if (Element* panel = t.inventory().*c.field) {
+    if (Element* panel = t.scene().panels.Find(c.panel)) {
       panel->SetDrawing(true);
       panel->SetActive(true);
     }
   }
-  t.inventory().exitCanvasBool = true;
+  t.scene().panels.exitCanvasBool = true;
   t.RunFrames(1);
   for (const PanelCase& c : kPanels) {
     SCOPED_TRACE(c.stem);
-    const Element* panel = t.inventory().*c.field;
+    const Element* panel = t.scene().panels.Find(c.panel);
     if (panel == nullptr) {
       continue;
     }
@@ -117,7 +115,7 @@ TEST(Panels, StartUpHidesEveryPanelButTheOfflineLogin) {
                        std::string(c.stem) == "TutorialCanvas";
     EXPECT_EQ(Showing(*panel, c.kind), shown);
   }
-  EXPECT_FALSE(t.inventory().exitCanvasBool);
+  EXPECT_FALSE(t.scene().panels.exitCanvasBool);
 }
 
 TEST(Panels, ShowingASalePanelRefreshesTheStockTextsShowingProcessingDoesNot) {
@@ -160,7 +158,7 @@ TEST(ExitPrompt, BackKeyThreeTimesShowsHidesShows) {
     t.game().BackKey();
     t.RunFrames(1);
     EXPECT_EQ(prompt.Drawing(), expected);
-    EXPECT_EQ(t.inventory().exitCanvasBool, expected);
+    EXPECT_EQ(t.scene().panels.exitCanvasBool, expected);
   }
 }
 
@@ -172,7 +170,7 @@ TEST(ExitPrompt, StayClosesItAndTheNextBackKeyShowsItAgain) {
   ASSERT_TRUE(t.element("exitCanvas").Drawing());
   t.Tap("exitStayButton");
   EXPECT_FALSE(t.element("exitCanvas").Drawing());
-  EXPECT_FALSE(t.inventory().exitCanvasBool);
+  EXPECT_FALSE(t.scene().panels.exitCanvasBool);
   t.game().BackKey();
   t.RunFrames(1);
   EXPECT_TRUE(t.element("exitCanvas").Drawing());
