@@ -35,7 +35,7 @@ Label& Row(SceneBuilder& builder, Element& parent, const std::string& valueName,
 // The advisor under the prestige panel's figures. Its refresh follows every control that changes
 // what it reads; while the panel shows, each minute's sample refreshes it too.
 void BuildPrestigeAdvice(Scene& scene, SceneBuilder& builder) {
-  Statistics& stats = scene.statistics;
+  StatsPanel& stats = scene.statsPanel;
   Element* panel = scene.view.Find("prestigeCanvas");
   if (panel == nullptr) {
     return;
@@ -85,7 +85,7 @@ void BuildSnapshotList(Scene& scene, SceneBuilder& builder) {
 }  // namespace
 
 void BuildStats(Scene& scene, SceneBuilder& builder) {
-  Statistics& stats = scene.statistics;
+  StatsPanel& stats = scene.statsPanel;
   Canvas& panel = ClosablePanel(scene, builder, "statsCanvas", "panel panel-stats", "Statistics",
                                 "Statistics.StatsCanvasHide");
   stats.statsCanvas = &panel;
@@ -129,11 +129,13 @@ void BuildStats(Scene& scene, SceneBuilder& builder) {
 }
 
 void AddStatsCommands(CommandTable& table, Scene& scene) {
+  // The panel's commands keep the names of Statistics, whose figures it shows.
+  StatsPanel& panel = scene.statsPanel;
+  SS_COMMAND(table, "Statistics", panel, StatsCanvasShow);
+  SS_COMMAND(table, "Statistics", panel, StatsCanvasHide);
+  SS_COMMAND(table, "Statistics", panel, UpdateStatsText);
+  SS_COMMAND(table, "Statistics", panel, UpdatePrestigeAdvice);
   Statistics& stats = scene.statistics;
-  SS_COMMAND(table, "Statistics", stats, StatsCanvasShow);
-  SS_COMMAND(table, "Statistics", stats, StatsCanvasHide);
-  SS_COMMAND(table, "Statistics", stats, UpdateStatsText);
-  SS_COMMAND(table, "Statistics", stats, UpdatePrestigeAdvice);
   SS_COMMAND(table, "Statistics", stats, Sample);
   SS_COMMAND(table, "Statistics", stats, Write);
   Snapshots& snapshots = scene.snapshots;

@@ -58,10 +58,12 @@ void Scene::Wire() {
   upgrades.statistics = &statistics;
   inventory.statistics = &statistics;
   inventory.settings = &settings;
-  statistics.money = &money;
-  statistics.inventory = &inventory;
+  statistics.source = &statsPanel;
+  statsPanel.statistics = &statistics;
+  statsPanel.money = &money;
+  statsPanel.inventory = &inventory;
+  statsPanel.upgrades = &upgrades;
   statistics.snapshots = &snapshots;
-  statistics.settings = &settings;
   snapshots.money = &money;
   snapshots.inventory = &inventory;
   snapshots.upgrades = &upgrades;

@@ -30,6 +30,7 @@
 #include "upgrades/upgrades.h"
 #include "views/panels.h"
 #include "views/scrap_run_view.h"
+#include "views/stats_panel.h"
 #include "views/tutorial.h"
 
 namespace ss {
@@ -74,6 +75,7 @@ class Scene {
   std::deque<RegisterButtonUpDown> buttonUpDowns;
   PlayAd playAd{services};
   Statistics statistics{services};
+  StatsPanel statsPanel;
   Snapshots snapshots{services};
   Settings settings{services};
 

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "core/kept_aside.h"
-#include "market/money.h"
 #include "persistence/snapshots.h"
-#include "state/inventory.h"
 
 namespace ss {
 
@@ -59,7 +57,8 @@ void Statistics::CountPrestige() {
   record.prestiges += 1;
   // The run's last figures go into the series first, so the chart shows the drop.
   Sample();
-  AppendPrestigeMark(record, {SecondsPlayed() / 60.0, money != nullptr ? money->networth : 0});
+  AppendPrestigeMark(record,
+                     {SecondsPlayed() / 60.0, source != nullptr ? source->Figures().networth : 0});
 }
 
 // --- Time and samples ---
@@ -88,15 +87,16 @@ double Statistics::SecondsPlayed() const {
 }
 
 void Statistics::Sample() {
-  if (money == nullptr || inventory == nullptr) {
+  if (source == nullptr) {
     return;
   }
   AddPlayTime();
+  const StatsFigures figures = source->Figures();
   StatsSample s;
   s.minute = record.secondsPlayed / 60.0;
-  s.networth = money->networth;
-  s.cash = money->balance;
-  s.soulCoins = inventory->inactiveSoulCoins + inventory->activeSoulCoins;
+  s.networth = figures.networth;
+  s.cash = figures.cash;
+  s.soulCoins = figures.soulCoins;
   // The net worth is recomputed every few seconds; the balance may be ahead of it.
   if (std::isfinite(s.networth)) {
     record.bestNetworth = std::max(record.bestNetworth, s.networth);
@@ -114,12 +114,7 @@ void Statistics::Sample() {
     ++expired;
   }
   rates_.erase(rates_.begin(), rates_.begin() + static_cast<std::ptrdiff_t>(expired));
-  if (statsCanvas != nullptr && statsCanvas->Drawing()) {
-    UpdateStatsText();
-  }
-  if (inventory->prestigeCanvas != nullptr && inventory->prestigeCanvas->Drawing()) {
-    UpdatePrestigeAdvice();
-  }
+  source->Sampled();
 }
 
 double Statistics::MadePerHour(int recipeIndex) const {

@@ -14,16 +14,29 @@
 #include "core/game_services.h"
 #include "core/item_kind.h"
 #include "core/routine_scheduler.h"
-#include "core/view_bindings.h"
-#include "stats/stats_chart.h"
 #include "stats/stats_record.h"
 
 namespace ss {
 
-class Money;
-class Inventory;
 class Snapshots;
-class Settings;
+
+// The figures a sample takes from the game above the statistics.
+struct StatsFigures {
+  double networth = 0;
+  double cash = 0;
+  double soulCoins = 0;  // inactive and active
+};
+
+// Where the statistics read those figures, and whom they tell that a sample was taken (the views
+// that show them refresh); the scene wires one.
+class StatsSource {
+ public:
+  virtual StatsFigures Figures() const = 0;
+  virtual void Sampled() = 0;
+
+ protected:
+  ~StatsSource() = default;
+};
 
 class Statistics {
  public:
@@ -35,10 +48,8 @@ class Statistics {
   static constexpr double kRateWindowSeconds = 600.0;
 
   // --- References (from the scene) ---
-  Money* money = nullptr;
-  Inventory* inventory = nullptr;
+  StatsSource* source = nullptr;   // without one, no sample is taken
   Snapshots* snapshots = nullptr;  // one is taken before each Prestige
-  Settings* settings = nullptr;    // kept beside the statistics
 
   // --- State ---
   StatsRecord record;
@@ -64,34 +75,6 @@ class Statistics {
   void Write();
   // Why the last file that did not read was set aside, for the statistics panel ("" if none).
   const std::string& Notice() const { return notice_; }
-
-  // --- Elements of the statistics panel (from the scene) ---
-  Canvas* statsCanvas = nullptr;
-  // The net-worth chart: its data are attributes (stats_chart.h) the page draws from.
-  Element* netWorthChart = nullptr;
-  Label* statsNoticeText = nullptr;
-  Label* timePlayedText = nullptr;
-  Label* scrapRunsText = nullptr;
-  Label* tapsText = nullptr;
-  Label* upgradesBoughtText = nullptr;
-  Label* prestigesText = nullptr;
-  Label* bestNetworthText = nullptr;
-  Label* bestCashText = nullptr;
-  std::array<Label*, kItemKindCount> soldTexts{};         // "1,234 sold, $5.6K"
-  std::array<Label*, kStatsRecipeCount> producedTexts{};  // "1,234 used, 567 made"
-
-  // The prestige advisor on the prestige panel.
-  Label* prestigeAdviceCoinsText = nullptr;  // what the bars buy and the bonus that adds
-  Label* prestigeAdviceRateText = nullptr;   // bars made an hour over the last ten minutes
-  Label* prestigeAdviceTierText = nullptr;   // time to the next price tier at that rate
-
-  // --- The panel (stats_panel.cpp) ---
-  // Shows the panel with fresh figures; while it shows, every sample refreshes it.
-  void StatsCanvasShow();
-  void StatsCanvasHide();
-  void UpdateStatsText();
-  // The advisor's three texts, from the stock, the soul-coin rules and the production rates.
-  void UpdatePrestigeAdvice();
 
   // --- Life cycle (from the scene) ---
   void OnEnable();  // reads the file
@@ -119,10 +102,6 @@ class Statistics {
   std::vector<RatePoint> rates_;
   // The bytes of the last file written, kept with their capacity for the next minute.
   std::vector<uint8_t> fileBytes_;
-  // The panels' texts and the chart are built here, with their buffers kept (stats_panel.cpp,
-  // prestige_advice_texts.cpp).
-  std::string panelText_;
-  NetWorthChart chart_;
 };
 
 }  // namespace ss

@@ -1,7 +1,7 @@
 // The prestige advisor: its figures follow from the bars, the soul-coin rules and the rates of bar
 // making, and the prestige panel shows them.
 
-#include "stats/prestige_advice.h"
+#include "views/prestige_advice.h"
 
 #include <gtest/gtest.h>
 

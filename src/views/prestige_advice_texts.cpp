@@ -5,10 +5,9 @@
 
 #include "state/amount_display.h"
 #include "state/inventory.h"
-#include "stats/prestige_advice.h"
-#include "stats/statistics.h"
-#include "stats/stats_chart.h"
 #include "upgrades/upgrades.h"
+#include "views/prestige_advice.h"
+#include "views/stats_panel.h"
 
 namespace ss {
 
@@ -33,19 +32,18 @@ void Show(Label* label, const std::string& text) {
 
 }  // namespace
 
-void Statistics::UpdatePrestigeAdvice() {
-  if (inventory == nullptr || inventory->upgrades == nullptr) {
+void StatsPanel::UpdatePrestigeAdvice() {
+  if (inventory == nullptr || upgrades == nullptr) {
     return;
   }
   const Inventory& inv = *inventory;
   std::array<double, 3> perHour{};
   for (int k = 0; k < 3; ++k) {
-    perHour[k] = MadePerHour(kBarRecipes[k]);
+    perHour[k] = statistics->MadePerHour(kBarRecipes[k]);
   }
   const double total = inv.inactiveSoulCoins + inv.activeSoulCoins;
-  const PrestigeAdvice advice =
-      AdvisePrestige({inv.copperBars, inv.silverBars, inv.goldBars}, total,
-                     inventory->upgrades->prestigeUpgradeLevel, perHour);
+  const PrestigeAdvice advice = AdvisePrestige({inv.copperBars, inv.silverBars, inv.goldBars},
+                                               total, upgrades->prestigeUpgradeLevel, perHour);
 
   // Built in the panel's buffer: the open panel is refreshed every minute.
   std::string& text = panelText_;
@@ -63,7 +61,7 @@ void Statistics::UpdatePrestigeAdvice() {
   Show(prestigeAdviceCoinsText, text);
 
   text.clear();
-  if (SecondsPlayed() < kSampleSeconds) {
+  if (statistics->SecondsPlayed() < Statistics::kSampleSeconds) {
     text += "Bars made an hour show after a minute of play.";
   } else {
     text += "Bars made an hour, last 10 minutes: ";

@@ -1,5 +1,7 @@
 // The statistics panel: the counts as texts and the net-worth chart as element data.
 
+#include "views/stats_panel.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,8 +11,6 @@
 #include "market/money.h"
 #include "state/amount_display.h"
 #include "state/inventory.h"
-#include "stats/statistics.h"
-#include "stats/stats_chart.h"
 
 namespace ss {
 
@@ -54,7 +54,7 @@ constexpr std::size_t kCountLineRoom = 32;
 
 }  // namespace
 
-void Statistics::StatsCanvasShow() {
+void StatsPanel::StatsCanvasShow() {
   // The longest a count line gets ("9,999 used, 999.9MAX made"): a line that outgrows its first
   // text as the game goes on then never allocates.
   for (Label* label : soldTexts) {
@@ -73,16 +73,16 @@ void Statistics::StatsCanvasShow() {
   }
 }
 
-void Statistics::StatsCanvasHide() {
+void StatsPanel::StatsCanvasHide() {
   if (statsCanvas != nullptr) {
     statsCanvas->SetDrawing(false);
   }
 }
 
-void Statistics::UpdateStatsText() {
+void StatsPanel::UpdateStatsText() {
   // Every text is built in one buffer that keeps its capacity, and each label keeps its own: a
   // panel left open while the game plays itself allocates nothing once a minute.
-  const StatsRecord& r = record;
+  const StatsRecord& r = statistics->record;
   std::string& t = panelText_;
   auto show = [&t](Label* label) {
     if (label != nullptr) {
@@ -91,7 +91,7 @@ void Statistics::UpdateStatsText() {
     t.clear();
   };
   t.clear();
-  AppendPlayTime(t, SecondsPlayed() / 60.0);
+  AppendPlayTime(t, statistics->SecondsPlayed() / 60.0);
   show(timePlayedText);
   AppendCount(t, r.scrapRuns);
   show(scrapRunsText);
@@ -122,13 +122,13 @@ void Statistics::UpdateStatsText() {
     show(producedTexts[i]);
   }
   if (statsNoticeText != nullptr) {
-    statsNoticeText->SetText(notice_);
-    statsNoticeText->SetActive(!notice_.empty());
+    statsNoticeText->SetText(statistics->Notice());
+    statsNoticeText->SetActive(!statistics->Notice().empty());
   }
 
   if (netWorthChart != nullptr) {
     StatsSample now;
-    now.minute = SecondsPlayed() / 60.0;
+    now.minute = statistics->SecondsPlayed() / 60.0;
     now.networth = networth;
     now.cash = cash;
     NetWorthChart& chart = chart_;
@@ -154,6 +154,21 @@ void Statistics::UpdateStatsText() {
     e.SetAttribute("xticks", t);
     e.ReserveAttribute("xticks", kTicksRoom);
     t.clear();
+  }
+}
+
+StatsFigures StatsPanel::Figures() const {
+  return {.networth = money->networth,
+          .cash = money->balance,
+          .soulCoins = inventory->inactiveSoulCoins + inventory->activeSoulCoins};
+}
+
+void StatsPanel::Sampled() {
+  if (statsCanvas != nullptr && statsCanvas->Drawing()) {
+    UpdateStatsText();
+  }
+  if (inventory->prestigeCanvas != nullptr && inventory->prestigeCanvas->Drawing()) {
+    UpdatePrestigeAdvice();
   }
 }
 

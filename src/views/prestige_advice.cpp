@@ -1,4 +1,4 @@
-#include "stats/prestige_advice.h"
+#include "views/prestige_advice.h"
 
 #include <algorithm>
 #include <cmath>
