@@ -1,5 +1,7 @@
 #include "scene/controls_doc.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "scene/scene.h"
@@ -17,12 +19,38 @@ std::string EndMarker(std::string_view part) {
   return "<!-- /controls: " + std::string(part) + " -->";
 }
 
+// The repository's root as this file's own path gives it; the places of the commands are shown
+// below it, so the document reads the same in every checkout and build folder.
+constexpr std::string_view kThisFile = __FILE__;
+constexpr std::string_view kThisFileInRepo = "src/scene/controls_doc.cpp";
+
+std::string_view InRepo(std::string_view file) {
+  if (kThisFile.ends_with(kThisFileInRepo)) {
+    const std::string_view root = kThisFile.substr(0, kThisFile.size() - kThisFileInRepo.size());
+    if (file.starts_with(root)) {
+      return file.substr(root.size());
+    }
+  }
+  return file;
+}
+
+// "`AddMarketCommands` in src/scene/build_market.cpp": where the command's name is made.
+std::string PlaceOf(const Scene& scene, const std::string& command) {
+  const auto found = scene.commands.find(command);
+  if (found == scene.commands.end()) {
+    return "?";
+  }
+  return "`" + std::string(found->second.function) + "` in " +
+         std::string(InRepo(found->second.file));
+}
+
 }  // namespace
 
 std::string ControlsTable(const Scene& scene, std::string_view part) {
   struct Row {
     std::string control;
     std::string commands;
+    std::vector<std::string> places;  // one a command, in the same order
   };
   std::vector<Row> rows;
   for (const Scene::ControlBinding& b : scene.bindings) {
@@ -36,19 +64,28 @@ std::string ControlsTable(const Scene& scene, std::string_view part) {
       }
     }
     if (row == nullptr) {
-      rows.push_back({b.control, {}});
+      rows.push_back({b.control, {}, {}});
       row = &rows.back();
     } else {
       row->commands += ", ";
     }
     row->commands += "`" + b.command + "`";
+    row->places.push_back(PlaceOf(scene, b.command));
   }
   if (rows.empty()) {
     return "This part binds no control.\n";
   }
-  std::string table = "| Control | Commands |\n|---|---|\n";
+  std::string table = "| Control | Commands | Defined in |\n|---|---|---|\n";
   for (const Row& r : rows) {
-    table += "| `" + r.control + "` | " + r.commands + " |\n";
+    // One place when every command of the control has the same, else one a command.
+    std::string places = r.places.front();
+    if (std::count(r.places.begin(), r.places.end(), r.places.front()) !=
+        static_cast<std::ptrdiff_t>(r.places.size())) {
+      for (std::size_t i = 1; i < r.places.size(); ++i) {
+        places += "; " + r.places[i];
+      }
+    }
+    table += "| `" + r.control + "` | " + r.commands + " | " + places + " |\n";
   }
   return table;
 }

@@ -83,7 +83,7 @@ void Scene::Build() {
   panels.Collect(view);
   // Last, so that every part's panels are found. The backdrop belongs to the whole scene.
   modalPanels.Collect(view, commands, view.Find("mainScreen"), view.Find("navBar"));
-  commands["ModalPanels.CloseTop"] = [&panels = modalPanels](Element*) { panels.CloseTop(); };
+  AddCommand(commands, "ModalPanels.CloseTop", modalPanels, &ModalPanels::CloseTop);
   buildingPart_ = kWholeScenePart;
   if (Element* backdrop = view.Find("panelBackdrop")) {
     Bind(*backdrop, "ModalPanels.CloseTop");

@@ -40,6 +40,29 @@ TEST(ControlsDoc, EveryClickIsARecordedBindingOfARegisteredCommand) {
   });
 }
 
+TEST(ControlsDoc, EveryCommandNamesTheFunctionAndFileThatRegisteredIt) {
+  TestScene t;
+  const std::string root = std::string(SCRAPSMITH_SOURCE_DIR) + "/";
+  for (const auto& [name, command] : t.scene().commands) {
+    SCOPED_TRACE(name);
+    const std::string file = command.file;
+    // Below the checkout, so the document can show it relative to the repository.
+    ASSERT_EQ(file.rfind(root + "src/", 0), 0u) << file;
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    const std::string source((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string_view(command.function), "");
+    EXPECT_NE(source.find(std::string(command.function) + "("), std::string::npos)
+        << command.function << " is not in " << file;
+  }
+  const std::string table = ControlsTable(t.scene(), "Upgrades");
+  EXPECT_NE(table.find("| `wireUpgradeBuyButton` | `Upgrades.BuyWireUpgrade` | "
+                       "`AddUpgradesCommands` in src/scene/build_upgrades.cpp |"),
+            std::string::npos)
+      << table;
+}
+
 TEST(ControlsDoc, TablesReplaceOnlyTheirMarkedPlaceAndMissingPartsAreAppended) {
   TestScene t;
   const std::string doc =
@@ -48,7 +71,8 @@ TEST(ControlsDoc, TablesReplaceOnlyTheirMarkedPlaceAndMissingPartsAreAppended) {
   const std::string out = UpdateControlsDoc(doc, t.scene());
   EXPECT_EQ(out.rfind("# Controls\n\nHand-written.\n\n<!-- controls: Info -->\n| Control |", 0),
             0u);
-  EXPECT_NE(out.find("| `exitQuitButton` | `Inventory.Exit` |\n<!-- /controls: Info -->\n\nMore "
+  EXPECT_NE(out.find("| `exitQuitButton` | `Inventory.Exit` | `AddMainScreenCommands` in "
+                     "src/scene/build_main_screen.cpp |\n<!-- /controls: Info -->\n\nMore "
                      "prose.\n"),
             std::string::npos);
   EXPECT_EQ(out.find("old table"), std::string::npos);
