@@ -2,7 +2,6 @@
 
 #include "market/item_family.h"
 #include "market/money.h"
-#include "presentation/scrolling_score.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {
