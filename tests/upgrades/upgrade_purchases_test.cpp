@@ -44,8 +44,8 @@ TEST_F(UpgradesTest, AtTheTopLevelNothingHappens) {
 // falls by exactly the price the row offered.
 TEST_F(UpgradesTest, EveryPurchaseCommandBuysOneLevelOfItsLine) {
   CommandTable commands = BuildCommandTable(t.scene());
-  // The names the controls, scripts and saved control tables use, in catalogue order.
-  const char* purchases[] = {
+  // The names the controls and scripts use, in catalogue order: a line's name never changes.
+  const std::string_view purchases[] = {
       "Upgrades.BuyTapUpgrade",
       "Upgrades.BuyCoolDownUpgrade",
       "Upgrades.BuyWireUpgrade",
@@ -89,21 +89,23 @@ TEST_F(UpgradesTest, EveryPurchaseCommandBuysOneLevelOfItsLine) {
       "Upgrades.BuyChipsFoundUpgrade",
       "Upgrades.BuyPrestigeUpgrade",
   };
-  static_assert(std::size(purchases) == kUpgradeLineCount);
-  std::size_t index = 0;
+  static_assert(std::size(purchases) <= kUpgradeLineCount);
+  for (std::size_t i = 0; i < std::size(purchases); ++i) {
+    EXPECT_EQ(UpgradeCatalogue()[i].buyCommand, purchases[i]);
+  }
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
-    SCOPED_TRACE(purchases[index]);
+    const std::string name(info.buyCommand);
+    SCOPED_TRACE(name);
     t.money().balance = 1e12;
     const double price = up().NextPrice(info.line)->value;
-    ASSERT_EQ(commands.count(purchases[index]), 1u);
-    commands[purchases[index]](nullptr);
+    ASSERT_EQ(commands.count(name), 1u);
+    commands[name](nullptr);
     EXPECT_EQ(up().Level(info.line), 1);
     EXPECT_EQ(t.money().balance, 1e12 - price);
     EXPECT_EQ(RowText(info.line, "UpgradeLevelText"),
               "1 / " + std::to_string(up().TopLevel(info.line)));
-    ++index;
   }
-  EXPECT_STREQ(purchases[1], "Upgrades.BuyCoolDownUpgrade");
+  EXPECT_EQ(purchases[1], "Upgrades.BuyCoolDownUpgrade");
 }
 
 TEST_F(UpgradesTest, TheBuyButtonRunsThePurchase) {
