@@ -123,7 +123,7 @@ TEST(Prestige, ConfirmingResetsTheRunActivatesTheCoinsAndKeepsWhatLasts) {
       EXPECT_EQ(*info.currentTime, 3.5f);
     }
   }
-  EXPECT_EQ(ordinary, 41);
+  EXPECT_EQ(ordinary, static_cast<int>(kUpgradeLineCount) - 1) << "every line but prestige";
 
   // Kept: the prestige line, the club rank, the allowance, the last yields, the tutorial flag and
   // the coin multiplier.
