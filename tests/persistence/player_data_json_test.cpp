@@ -73,7 +73,7 @@ TEST(PlayerDataJson, WritesEachTypeInItsForm) {
         "\"wireProcessCostUpgradeCostReduction\":\"0.00\",",
         "\"wireProcessTimeUpgradeCurrentTime\":3.4,", "\"tapUpgradeLevel\":62,",
         "\"tutorialCompleted\":true,", "\"saveTime\":{\"ticks\":638474886000000000,\"kind\":2},",
-        "\"powderBarReductionPercent\":636}"}) {
+        "\"powderBarReductionPercent\":636"}) {
     EXPECT_NE(json.find(expected), std::string::npos) << expected << " in " << json;
   }
   // One key per field, in table order.
@@ -90,7 +90,7 @@ TEST(PlayerDataJson, RejectsBadFieldsWithTheirName) {
   const std::string valid = Compact(test::SamplePlayerData());
   struct Case {
     std::string json;
-    const char* error;
+    std::string error;
   };
   const std::vector<Case> cases = {
       {"[]", "expected a JSON object"},
@@ -98,7 +98,8 @@ TEST(PlayerDataJson, RejectsBadFieldsWithTheirName) {
       {"", "JSON error at byte 0"},
       {valid + " x", "unexpected text after the JSON value"},
       {WithoutField(valid, "goldBars"), "missing field \"goldBars\""},
-      {"{}", "missing field \"balance\" (and 98 more)"},
+      {"{}",
+       "missing field \"balance\" (and " + std::to_string(kPlayerDataFieldCount - 1) + " more)"},
       {"{\"extra\":1," + valid.substr(1), "unknown field \"extra\""},
       {"{\"balance\":1," + valid.substr(1), "duplicate key \"balance\""},
       {WithField(valid, "balance", "\"1\""), "field \"balance\": expected a number"},
