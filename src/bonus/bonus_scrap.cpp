@@ -1,5 +1,7 @@
-// Inventory's bonus offer and secret coin multiplier: the timer that brings the buttons up, drawing
-// and showing an offer, claiming it, and the multiplier's rise.
+// The timer that brings the bonus buttons up, drawing and showing an offer, claiming it, and the
+// multiplier's rise.
+
+#include "bonus/bonus_scrap.h"
 
 #include <cmath>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "bonus/bonus_offer.h"
 #include "market/money.h"
+#include "prestige/soul_coins.h"
 #include "state/inventory.h"
 
 namespace ss {
@@ -16,26 +19,26 @@ namespace {
 constexpr double kBonusNetWorthFloor = 100;
 constexpr int kClaimsPerSecretUpgrade = 10;
 
-// The picture each offer code shows on the bonus panel, and the two pictures no code shows.
-struct BonusPicture {
-  int code;
-  Element* Inventory::*picture;
-};
-constexpr BonusPicture kPictures[] = {
-    {1, &Inventory::wiresImage},      {2, &Inventory::switchesImage},
-    {3, &Inventory::chipsImage},      {4, &Inventory::millberryImage},
-    {5, &Inventory::nuggetsImage},    {6, &Inventory::powderImage},
-    {7, &Inventory::cashText},        {0, &Inventory::copperCoinImage},
-    {0, &Inventory::silverCoinImage}, {10, &Inventory::goldCoinImage},
-    {11, &Inventory::copperBarImage}, {12, &Inventory::silverBarImage},
-    {13, &Inventory::goldBarImage},   {14, &Inventory::inactiveSoulCoinImage},
-};
-
 }  // namespace
 
-void Inventory::BonusScrapTimer() {
-  const double networth = money->Networth();
-  if (!(networth > kBonusNetWorthFloor) || bonusScrapCooldown > services.clock.Now()) {
+void BonusScrap::SecretUpgradeLevel(int value) {
+  if (secretUpgradeLevel == 0) {
+    secretUpgradeLevel = backupSecretUpgradeLevel;
+  }
+  if (secretUpgradeLevel < value) {
+    secretUpgradeLevel = value;
+    backupSecretUpgradeLevel = value;
+  }
+}
+
+void BonusScrap::Start() {
+  BonusScrapButton();
+  SecretUpgradeButton();
+}
+
+void BonusScrap::BonusScrapTimer() {
+  const double networth = parts_.money.Networth();
+  if (!(networth > kBonusNetWorthFloor) || bonusScrapCooldown > services_.clock.Now()) {
     return;
   }
   if (secretUpgradeCounter == kClaimsPerSecretUpgrade) {
@@ -45,68 +48,73 @@ void Inventory::BonusScrapTimer() {
   }
 }
 
-void Inventory::BonusScrapButton() {
+void BonusScrap::BonusScrapButton() {
   SetActiveIfPresent(bonusScrapButton, false);
-  bonusScrapCooldown = services.clock.Now() + static_cast<float>(services.random.Range(160, 199));
-  const double networth = money->Networth();
-  bonusItemInt = DrawBonusCode(networth, services.random);
-  bonusItemValue = BonusBaseValue(networth, bonusItemInt, inactiveSoulCoins + activeSoulCoins);
-  SellItemAmountEnding(bonusItemsText, BonusOfferAmount());
+  bonusScrapCooldown = services_.clock.Now() + static_cast<float>(services_.random.Range(160, 199));
+  const double networth = parts_.money.Networth();
+  bonusItemInt = DrawBonusCode(networth, services_.random);
+  bonusItemValue = BonusBaseValue(networth, bonusItemInt, parts_.soulCoins.TotalSoulCoins());
+  parts_.stock.SellItemAmountEnding(bonusItemsText, BonusOfferAmount());
 }
 
-double Inventory::BonusOfferAmount() const {
-  return BonusAmount(bonusItemInt, bonusItemValue, money->Networth());
+double BonusScrap::BonusOfferAmount() const {
+  return BonusAmount(bonusItemInt, bonusItemValue, parts_.money.Networth());
 }
 
-void Inventory::BonusScrapCanvasShow() {
-  if (bonusScrapCanvas != nullptr) {
-    bonusScrapCanvas->SetDrawing(true);
+void BonusScrap::BonusScrapCanvasShow() {
+  SetDrawingIfPresent(bonusScrapCanvas, true);
+  for (Element* picture : pictures) {
+    SetActiveIfPresent(picture, false);
   }
-  for (const BonusPicture& p : kPictures) {
-    SetActiveIfPresent(this->*p.picture, false);
-  }
-  for (const BonusPicture& p : kPictures) {
-    if (p.code != 0 && p.code == bonusItemInt) {
-      SetActiveIfPresent(this->*p.picture, true);
+  SetActiveIfPresent(cashText, false);
+  for (std::size_t i = 0; i < kBonusPictures.size(); ++i) {
+    if (kBonusPictures[i].code != 0 && kBonusPictures[i].code == bonusItemInt) {
+      SetActiveIfPresent(pictures[i], true);
     }
   }
+  SetActiveIfPresent(cashText, bonusItemInt == kCashBonusCode);
   // A video watched for an offer that cannot be credited would be watched for nothing.
   SetActiveIfPresent(bonusScrapWatchButton, IsCreditable(BonusOfferAmount()));
 }
 
-void Inventory::BonusScrapCanvasHide() {
-  if (bonusScrapCanvas != nullptr) {
-    bonusScrapCanvas->SetDrawing(false);
-  }
+void BonusScrap::BonusScrapCanvasHide() {
+  SetDrawingIfPresent(bonusScrapCanvas, false);
 }
 
-void Inventory::GetBonusItems() {
+BonusClaim BonusScrap::Claim() {
   const double amount = BonusOfferAmount();
   const BonusCode* code = FindBonusCode(bonusItemInt);
   if (code == nullptr || !IsCreditable(amount)) {
-    // Only a damaged save leads here (a net worth or soul-coin count that is not a finite
-    // number): nothing is credited and the claim does not count.
-    services.log.Log("bonus offer not credited: its amount is not a finite number of 0 or more");
-    return;
+    return {};
   }
   switch (code->target) {
     case BonusTarget::Stock:
-      Stock(code->kind) += amount;
+      parts_.stock.Stock(code->kind) += amount;
       break;
     case BonusTarget::Cash:
-      money->Balance(money->Balance() + amount);
+      parts_.money.Balance(parts_.money.Balance() + amount);
       break;
     case BonusTarget::SoulCoins:
-      inactiveSoulCoins += amount;
+      parts_.soulCoins.inactiveSoulCoins += amount;
       break;
   }
-  UpdateInventoryText();
-  UpdatePrestigeText();
-  money->UpdateBalanceText();
   ++secretUpgradeCounter;
+  return {.credited = true, .amount = amount};
 }
 
-void Inventory::SecretUpgradeButton() {
+void BonusScrap::GetBonusItems() {
+  if (!Claim().credited) {
+    // Only a damaged save leads here (a net worth or soul-coin count that is not a finite
+    // number): nothing is credited and the claim does not count.
+    services_.log.Log("bonus offer not credited: its amount is not a finite number of 0 or more");
+    return;
+  }
+  parts_.stock.UpdateInventoryText();
+  parts_.soulCoins.UpdatePrestigeText();
+  parts_.money.UpdateBalanceText();
+}
+
+void BonusScrap::SecretUpgradeButton() {
   SetActiveIfPresent(secretUpgradeButton, false);
   if (secretUpgradeCounter == kClaimsPerSecretUpgrade) {
     secretUpgradeCounter = 0;
@@ -119,7 +127,7 @@ void Inventory::SecretUpgradeButton() {
       backupSecretUpgradeLevel = remembered + 1;
     }
   }
-  bonusScrapCooldown = services.clock.Now() + static_cast<float>(services.random.Range(160, 199));
+  bonusScrapCooldown = services_.clock.Now() + static_cast<float>(services_.random.Range(160, 199));
   if (coinMultiplierText != nullptr) {
     if (secretUpgradeLevel >= 2) {
       coinMultiplierText->SetActive(true);

@@ -1,7 +1,6 @@
 #include "bonus/play_ad.h"
 
-#include "presentation/scrolling_score.h"
-#include "state/inventory.h"
+#include "bonus/bonus_scrap.h"
 
 namespace ss {
 
@@ -31,11 +30,8 @@ void PlayAd::Start() {
 
 void PlayAd::ShowAdOfflineHours() {
   adType = kOfflineHours;
-  if (inventory->OfflineMinutes() < inventory->OfflineMinutesMax()) {
+  if (offlineHours != nullptr && offlineHours->OfferTopUp()) {
     ShowRewardedAd();
-  } else {
-    scrollingScore->runNoCashAnimation(inventory->offlineHoursMaxedOut,
-                                       inventory->offlineHoursWatchButtonTransform);
   }
 }
 
@@ -113,10 +109,10 @@ void PlayAd::OnAdFinished(std::string_view placementId, AdResult result) {
       services.log.Log("Ad Finished!");
       break;
   }
-  if (adType == kOfflineHours) {
-    inventory->OfflineEarningsButton();
-  } else if (adType == kBonusBundle) {
-    inventory->GetBonusItems();
+  if (adType == kOfflineHours && offlineHours != nullptr) {
+    offlineHours->OfflineEarningsButton();
+  } else if (adType == kBonusBundle && bonusScrap != nullptr) {
+    bonusScrap->GetBonusItems();
   }
   adType = 0;
 }

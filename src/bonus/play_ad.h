@@ -16,16 +16,28 @@
 
 namespace ss {
 
-class Inventory;
-class ScrollingScore;
+class BonusScrap;
+
+// The offline allowance as the offline-hours video sees it (it sits above this folder; the scene
+// hands it in).
+class OfflineHoursTopUp {
+ public:
+  // Whether the allowance has room for a top-up; when full it says so instead (floating).
+  virtual bool OfferTopUp() = 0;
+  // The reward of a finished video.
+  virtual void OfflineEarningsButton() = 0;
+
+ protected:
+  ~OfflineHoursTopUp() = default;
+};
 
 class PlayAd final : public AdListener {
  public:
   explicit PlayAd(GameServices& services) : services(services) {}
 
   // --- References (from the scene) ---
-  Inventory* inventory = nullptr;
-  ScrollingScore* scrollingScore = nullptr;
+  BonusScrap* bonusScrap = nullptr;
+  OfflineHoursTopUp* offlineHours = nullptr;
 
   // --- State ---
   // The reward owed for the next finished rewarded video: 0 none, 1 offline hours, 2 bonus bundle.

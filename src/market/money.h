@@ -13,6 +13,7 @@
 namespace ss {
 
 class Inventory;
+class SoulCoinBalance;
 class Upgrades;
 class ProgressBars;
 class Statistics;
@@ -26,6 +27,7 @@ class Money {
   Upgrades* upgrades = nullptr;
   Statistics* statistics = nullptr;  // counts the sales, when there are statistics
   ProgressBars* progressBars = nullptr;
+  const SoulCoinBalance* soulCoins = nullptr;  // their bonus raises every value
 
   // --- State ---
   double balance = 0;

@@ -3,6 +3,7 @@
 #include "market/item_family.h"
 #include "market/money.h"
 #include "state/inventory.h"
+#include "state/soul_coin_balance.h"
 
 namespace ss {
 
@@ -19,8 +20,8 @@ double RoundCents(double amount) {
 }  // namespace
 
 void Money::SetValues() {
-  if (inventory->ActiveSoulCoins() > 0) {
-    const double factor = inventory->SoulCoinsTotalBonusPercent() / 100.0 + 1.0;
+  if (soulCoins != nullptr && soulCoins->ActiveSoulCoins() > 0) {
+    const double factor = soulCoins->SoulCoinsTotalBonusPercent() / 100.0 + 1.0;
     for (const ItemFamily& f : ItemFamilies()) {
       this->*f.value = factor * f.baseValue;
     }

@@ -1,8 +1,13 @@
 #include "persistence/live_state.h"
 
 #include <string_view>
+#include <utility>
 
+#include "bonus/bonus_scrap.h"
 #include "market/money.h"
+#include "persistence/offline_allowance.h"
+#include "prestige/club_ranks.h"
+#include "prestige/soul_coins.h"
 #include "production/scrap_run.h"
 #include "state/inventory.h"
 #include "upgrades/upgrade_catalogue.h"
@@ -33,6 +38,10 @@ struct LineField {
 #define SS_LINE_FIELD_Inventory(name, Arg)
 #define SS_LINE_FIELD_Upgrades(name, Arg)
 #define SS_LINE_FIELD_ScrapRun(name, Arg)
+#define SS_LINE_FIELD_SoulCoins(name, Arg)
+#define SS_LINE_FIELD_ClubRanks(name, Arg)
+#define SS_LINE_FIELD_BonusScrap(name, Arg)
+#define SS_LINE_FIELD_OfflineAllowance(name, Arg)
 #define SS_LINE_FIELD_None(name, Arg)
 #define SS_LINE_FIELD_Level(name, Arg) {#name, RecordSource::Level, UpgradeLine::Arg},
 #define SS_LINE_FIELD_CurrentTime(name, Arg) {#name, RecordSource::CurrentTime, UpgradeLine::Arg},
@@ -108,43 +117,49 @@ static_assert(EveryLineIsInTheRecord(std::make_index_sequence<kUpgradeLineCount>
 // --- The live mapping: from the running game into a record, and back ---
 // Property sources read Arg() and write Arg(value); line sources read and write the field their
 // line's row points at (for the current times the class-wide value).
-#define SS_COLLECT_Money(name, Arg) d.name = money.Arg();
-#define SS_COLLECT_Inventory(name, Arg) d.name = inventory.Arg();
-#define SS_COLLECT_Upgrades(name, Arg) d.name = upgrades.Arg();
-#define SS_COLLECT_ScrapRun(name, Arg) d.name = scrapRun.Arg();
+#define SS_COLLECT_Money(name, Arg) d.name = std::as_const(live.money).Arg();
+#define SS_COLLECT_Inventory(name, Arg) d.name = std::as_const(live.inventory).Arg();
+#define SS_COLLECT_Upgrades(name, Arg) d.name = std::as_const(live.upgrades).Arg();
+#define SS_COLLECT_ScrapRun(name, Arg) d.name = std::as_const(live.scrapRun).Arg();
+#define SS_COLLECT_SoulCoins(name, Arg) d.name = std::as_const(live.soulCoins).Arg();
+#define SS_COLLECT_ClubRanks(name, Arg) d.name = std::as_const(live.clubRanks).Arg();
+#define SS_COLLECT_BonusScrap(name, Arg) d.name = std::as_const(live.bonusScrap).Arg();
+#define SS_COLLECT_OfflineAllowance(name, Arg) d.name = std::as_const(live.offlineAllowance).Arg();
 #define SS_COLLECT_None(name, Arg)
-#define SS_COLLECT_Level(name, Arg) d.name = upgrades.Level(UpgradeLine::Arg);
+#define SS_COLLECT_Level(name, Arg) d.name = std::as_const(live.upgrades).Level(UpgradeLine::Arg);
 #define SS_COLLECT_CurrentTime(name, Arg) d.name = *LineInfo(UpgradeLine::Arg).currentTime;
 #define SS_COLLECT_CostReduction(name, Arg) \
-  d.name = upgrades.*LineInfo(UpgradeLine::Arg).costReduction;
+  d.name = live.upgrades.*LineInfo(UpgradeLine::Arg).costReduction;
 #define SS_COLLECT_ReductionPercent(name, Arg) \
-  d.name = upgrades.*LineInfo(UpgradeLine::Arg).reductionPercent;
+  d.name = live.upgrades.*LineInfo(UpgradeLine::Arg).reductionPercent;
 #define SS_COLLECT(Type, name, Source, Arg, Repair) SS_COLLECT_##Source(name, Arg)
 
-#define SS_APPLY_Money(name, Arg) money.Arg(data.name);
-#define SS_APPLY_Inventory(name, Arg) inventory.Arg(data.name);
-#define SS_APPLY_Upgrades(name, Arg) upgrades.Arg(data.name);
-#define SS_APPLY_ScrapRun(name, Arg) scrapRun.Arg(data.name);
+#define SS_APPLY_Money(name, Arg) live.money.Arg(data.name);
+#define SS_APPLY_Inventory(name, Arg) live.inventory.Arg(data.name);
+#define SS_APPLY_Upgrades(name, Arg) live.upgrades.Arg(data.name);
+#define SS_APPLY_ScrapRun(name, Arg) live.scrapRun.Arg(data.name);
+#define SS_APPLY_SoulCoins(name, Arg) live.soulCoins.Arg(data.name);
+#define SS_APPLY_ClubRanks(name, Arg) live.clubRanks.Arg(data.name);
+#define SS_APPLY_BonusScrap(name, Arg) live.bonusScrap.Arg(data.name);
+#define SS_APPLY_OfflineAllowance(name, Arg) live.offlineAllowance.Arg(data.name);
 #define SS_APPLY_None(name, Arg)
-#define SS_APPLY_Level(name, Arg) upgrades.Level(UpgradeLine::Arg) = data.name;
+#define SS_APPLY_Level(name, Arg) live.upgrades.Level(UpgradeLine::Arg) = data.name;
 #define SS_APPLY_CurrentTime(name, Arg) *LineInfo(UpgradeLine::Arg).currentTime = data.name;
 #define SS_APPLY_CostReduction(name, Arg) \
-  upgrades.*LineInfo(UpgradeLine::Arg).costReduction = data.name;
+  live.upgrades.*LineInfo(UpgradeLine::Arg).costReduction = data.name;
 #define SS_APPLY_ReductionPercent(name, Arg) \
-  upgrades.*LineInfo(UpgradeLine::Arg).reductionPercent = data.name;
+  live.upgrades.*LineInfo(UpgradeLine::Arg).reductionPercent = data.name;
 #define SS_APPLY(Type, name, Source, Arg, Repair) SS_APPLY_##Source(name, Arg)
 
 }  // namespace
 
-PlayerData CollectPlayerData(const Inventory& inventory, const Money& money,
-                             const Upgrades& upgrades, const ScrapRun& scrapRun) {
+PlayerData CollectPlayerData(const LiveComponents& live) {
   PlayerData d;
   SS_PLAYER_DATA_FIELDS(SS_COLLECT)
   return d;
 }
 
-void ApplyPlayerData(const PlayerData& data, Inventory& inventory, Money& money, Upgrades& upgrades,
-                     ScrapRun& scrapRun) {
+void ApplyPlayerData(const PlayerData& data, const LiveComponents& live) {
   // Record order matters once: the raise-only secretUpgradeLevel property may also write
   // backupSecretUpgradeLevel, which then takes its own saved value two rows later.
   SS_PLAYER_DATA_FIELDS(SS_APPLY)

@@ -11,15 +11,29 @@ class Inventory;
 class Money;
 class Upgrades;
 class ScrapRun;
+class SoulCoins;
+class ClubRanks;
+class BonusScrap;
+class OfflineAllowance;
+
+// The components whose fields the save record holds (the scene's).
+struct LiveComponents {
+  Inventory& inventory;
+  Money& money;
+  Upgrades& upgrades;
+  ScrapRun& scrapRun;
+  SoulCoins& soulCoins;
+  ClubRanks& clubRanks;
+  BonusScrap& bonusScrap;
+  OfflineAllowance& offlineAllowance;
+};
 
 // Every record field from the running game, in record order (saveTime is left to the caller).
-PlayerData CollectPlayerData(const Inventory& inventory, const Money& money,
-                             const Upgrades& upgrades, const ScrapRun& scrapRun);
+PlayerData CollectPlayerData(const LiveComponents& live);
 
 // Copies a loaded record into the running game in record order, through the accessors: saveTime
 // goes nowhere, and secretUpgradeLevel goes through its raise-only property before
 // backupSecretUpgradeLevel takes its own saved value. Nothing else is recomputed or refreshed.
-void ApplyPlayerData(const PlayerData& data, Inventory& inventory, Money& money, Upgrades& upgrades,
-                     ScrapRun& scrapRun);
+void ApplyPlayerData(const PlayerData& data, const LiveComponents& live);
 
 }  // namespace ss

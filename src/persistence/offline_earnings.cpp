@@ -1,5 +1,4 @@
-// Offline earnings: the payout of the time away (SaveLoad) and the allowance that limits it
-// (Inventory).
+// Offline earnings: the payout of the time away (SaveLoad) and the allowance that limits it.
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +7,9 @@
 #include "core/number_format.h"
 #include "core/palette.h"
 #include "market/money.h"
+#include "persistence/offline_allowance.h"
 #include "persistence/save_load.h"
+#include "presentation/scrolling_score.h"
 #include "production/scrap_run.h"
 #include "state/inventory.h"
 
@@ -28,11 +29,8 @@ void SetLabel(Label* label, std::string text) {
 
 void SaveLoad::OfflineEarnings() {
   Inventory& inv = *inventory;
-  // A negative allowance (only a damaged or edited save holds one) pays nothing rather than
-  // taking items and cash away.
-  if (inv.OfflineMinutes() < minutesElapsed) {
-    minutesElapsed = std::max(inv.OfflineMinutes(), 0);
-  }
+  OfflineAllowance& allowance = *offlineAllowance;
+  minutesElapsed = allowance.PaidMinutes(minutesElapsed);
   LoginCanvasController();
   SetLabel(timeAwayText, "For " + std::to_string(minutesElapsed / 60) + " h " +
                              std::to_string(minutesElapsed % 60) + " min away you earned:");
@@ -41,11 +39,11 @@ void SaveLoad::OfflineEarnings() {
   const int64_t minutes = minutesElapsed;
   const int64_t wires = int64_t{scrapRun->ElectricalWireValue()} * minutes;
   inv.ElectricalWires(inv.ElectricalWires() + static_cast<double>(wires));
-  SetLabel(inv.wiresAddedText, "Electrical Wires: " + FormatN0(static_cast<double>(wires)));
+  SetLabel(allowance.wiresAddedText, "Electrical Wires: " + FormatN0(static_cast<double>(wires)));
 
   const int64_t switches = int64_t{scrapRun->SwitchesValue()} * minutes;
   inv.Switches(inv.Switches() + static_cast<double>(switches));
-  SetLabel(inv.switchesAddedText, "Switches: " + FormatN0(static_cast<double>(switches)));
+  SetLabel(allowance.switchesAddedText, "Switches: " + FormatN0(static_cast<double>(switches)));
 
   // A run that found no chips still pays a tenth of the switches, rounded down.
   int64_t chips = int64_t{scrapRun->ComputerChipsValue()} * minutes;
@@ -53,7 +51,7 @@ void SaveLoad::OfflineEarnings() {
     chips = static_cast<int64_t>(std::floor(static_cast<double>(switches) / 10.0));
   }
   inv.ComputerChips(inv.ComputerChips() + static_cast<double>(chips));
-  SetLabel(inv.chipsAddedText, "Computer Chips: " + FormatN0(static_cast<double>(chips)));
+  SetLabel(allowance.chipsAddedText, "Computer Chips: " + FormatN0(static_cast<double>(chips)));
 
   // The saved net worth: a two-hundredth of it per minute, a five-hundredth from a billion on.
   const double networth = money->Networth();
@@ -66,23 +64,41 @@ void SaveLoad::OfflineEarnings() {
     cash = 0;
   }
   money->Balance(money->Balance() + cash);
-  inv.LongItemAmountEnding("Cash: ", inv.cashAddedText, cash);
+  inv.LongItemAmountEnding("Cash: ", allowance.cashAddedText, cash);
 
-  if (inv.OfflineMinutes() > 0) {
-    inv.OfflineMinutes(inv.OfflineMinutes() - minutesElapsed);
-  }
+  allowance.Spend(minutesElapsed);
 }
 
 void SaveLoad::LoginCanvasController() {
-  SetDrawingIfPresent(inventory->offlineEarningsLoginCanvas, false);
+  SetDrawingIfPresent(offlineAllowance->offlineEarningsLoginCanvas, false);
   if (minutesElapsed > 0) {
-    SetDrawingIfPresent(inventory->offlineEarningsLoginCanvas, true);
+    SetDrawingIfPresent(offlineAllowance->offlineEarningsLoginCanvas, true);
   }
 }
 
-// --- Inventory: the allowance ---
+// --- The allowance ---
 
-void Inventory::AddOfflineEarningTime() {
+int OfflineAllowance::PaidMinutes(int elapsed) const {
+  // A negative allowance (only a damaged or edited save holds one) pays nothing rather than
+  // taking items and cash away.
+  return offlineMinutes < elapsed ? std::max(offlineMinutes, 0) : elapsed;
+}
+
+void OfflineAllowance::Spend(int minutes) {
+  if (offlineMinutes > 0) {
+    offlineMinutes -= minutes;
+  }
+}
+
+bool OfflineAllowance::OfferTopUp() {
+  if (offlineMinutes < offlineMinutesMax) {
+    return true;
+  }
+  score_.runNoCashAnimation(offlineHoursMaxedOut, offlineHoursWatchButtonTransform);
+  return false;
+}
+
+void OfflineAllowance::AddOfflineEarningTime() {
   if (offlineMinutes <= 480) {
     offlineMinutes += 240;
   } else {
@@ -90,13 +106,13 @@ void Inventory::AddOfflineEarningTime() {
   }
 }
 
-void Inventory::OfflineEarningsButton() {
+void OfflineAllowance::OfflineEarningsButton() {
   AddOfflineEarningTime();
   UpdateOfflineEarningsText();
   SetDrawingIfPresent(offlineEarningsCanvas, false);
 }
 
-void Inventory::UpdateOfflineEarningsText() {
+void OfflineAllowance::UpdateOfflineEarningsText() {
   const std::string hours = std::to_string(offlineMinutes / 60) + " Hours";
   // Outside 0..720 the labels keep whatever colour they had.
   const bool recolour = offlineMinutes >= 0 && offlineMinutes <= 720;

@@ -37,6 +37,10 @@ constexpr PlayerDataField Field(std::string_view name, T PlayerData::*member, Re
 #define SS_RECORD_LINE_Inventory(Arg) UpgradeLine::Count
 #define SS_RECORD_LINE_Upgrades(Arg) UpgradeLine::Count
 #define SS_RECORD_LINE_ScrapRun(Arg) UpgradeLine::Count
+#define SS_RECORD_LINE_SoulCoins(Arg) UpgradeLine::Count
+#define SS_RECORD_LINE_ClubRanks(Arg) UpgradeLine::Count
+#define SS_RECORD_LINE_BonusScrap(Arg) UpgradeLine::Count
+#define SS_RECORD_LINE_OfflineAllowance(Arg) UpgradeLine::Count
 #define SS_RECORD_LINE_None(Arg) UpgradeLine::Count
 #define SS_RECORD_LINE_Level(Arg) UpgradeLine::Arg
 #define SS_RECORD_LINE_CurrentTime(Arg) UpgradeLine::Arg

@@ -22,10 +22,11 @@ namespace ss {
 // X(Type, name, Source, Arg, Repair):
 //   Type, name  the C++ type and the member name, which is also the name in the file.
 //   Source      where the running game keeps it, and Arg which one:
-//                 Money, Inventory, Upgrades, ScrapRun: the component's property Arg (Arg() and
-//                 Arg(value)); Level, CurrentTime, CostReduction, ReductionPercent: that field of
-//                 the upgrade line UpgradeLine::Arg, as the line's catalogue row gives it; None:
-//                 nowhere (Arg is Nowhere).
+//                 Money, Inventory, Upgrades, ScrapRun, SoulCoins, ClubRanks, BonusScrap,
+//                 OfflineAllowance: the component's property Arg (Arg() and Arg(value)); Level,
+//                 CurrentTime, CostReduction, ReductionPercent: that field of the upgrade line
+//                 UpgradeLine::Arg, as the line's catalogue row gives it; None: nowhere (Arg is
+//                 Nowhere).
 //   Repair      what a sound value is (RecordRepair below).
 // A line's fields must name it here: the live mapping checks at compile time that every line has
 // its level field, and its current time, cost reduction and percent when its kind has them.
@@ -44,8 +45,8 @@ namespace ss {
   X(double, copperBars, Inventory, CopperBars, Count)                                             \
   X(double, silverBars, Inventory, SilverBars, Count)                                             \
   X(double, goldBars, Inventory, GoldBars, Count)                                                 \
-  X(double, inactiveSoulCoins, Inventory, InactiveSoulCoins, Count)                               \
-  X(double, activeSoulCoins, Inventory, ActiveSoulCoins, Count)                                   \
+  X(double, inactiveSoulCoins, SoulCoins, InactiveSoulCoins, Count)                               \
+  X(double, activeSoulCoins, SoulCoins, ActiveSoulCoins, Count)                                   \
   X(int32_t, tapUpgradeLevel, Level, Tap, TopLevel)                                               \
   X(int32_t, cooldownUpgradeLevel, Level, Cooldown, TopLevel)                                     \
   X(int32_t, wireUpgradeLevel, Level, Wire, TopLevel)                                             \
@@ -114,15 +115,15 @@ namespace ss {
   X(double, prestigeUpgradePrice, Upgrades, PrestigeUpgradePrice, PositivePrice)                  \
   X(int32_t, prestigeUpgradeLevel, Level, Prestige, TopLevel)                                     \
   X(DateTime, saveTime, None, Nowhere, Kept)                                                      \
-  X(int32_t, offlineMinutes, Inventory, OfflineMinutes, OfflineMinutes)                           \
+  X(int32_t, offlineMinutes, OfflineAllowance, OfflineMinutes, OfflineMinutes)                    \
   X(int32_t, electricalWireValue, ScrapRun, ElectricalWireValue, NonNegative)                     \
   X(int32_t, switchesValue, ScrapRun, SwitchesValue, NonNegative)                                 \
   X(int32_t, computerChipsValue, ScrapRun, ComputerChipsValue, NonNegative)                       \
   X(bool, tutorialCompleted, Inventory, TutorialCompleted, Kept)                                  \
-  X(int32_t, currentClubRank, Inventory, CurrentClubRank, NonNegative)                            \
-  X(int32_t, secretUpgradeLevel, Inventory, SecretUpgradeLevel, NonNegative)                      \
-  X(int32_t, secretUpgradeCounter, Inventory, SecretUpgradeCounter, NonNegative)                  \
-  X(int32_t, backupSecretUpgradeLevel, Inventory, BackupSecretUpgradeLevel, NonNegative)          \
+  X(int32_t, currentClubRank, ClubRanks, CurrentClubRank, NonNegative)                            \
+  X(int32_t, secretUpgradeLevel, BonusScrap, SecretUpgradeLevel, NonNegative)                     \
+  X(int32_t, secretUpgradeCounter, BonusScrap, SecretUpgradeCounter, NonNegative)                 \
+  X(int32_t, backupSecretUpgradeLevel, BonusScrap, BackupSecretUpgradeLevel, NonNegative)         \
   X(int32_t, wireReductionPercent, ReductionPercent, WireProcessCost, Kept)                       \
   X(int32_t, switchesReductionPercent, ReductionPercent, SwitchesProcessCost, Kept)               \
   X(int32_t, chipsReductionPercent, ReductionPercent, ChipsProcessCost, Kept)                     \
@@ -147,6 +148,10 @@ enum class RecordSource : uint8_t {
   Inventory,
   Upgrades,
   ScrapRun,
+  SoulCoins,
+  ClubRanks,
+  BonusScrap,
+  OfflineAllowance,
   None,
   Level,
   CurrentTime,

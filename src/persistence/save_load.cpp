@@ -7,6 +7,7 @@
 #include "persistence/live_state.h"
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
+#include "persistence/offline_allowance.h"
 #include "persistence/record_repair.h"
 #include "persistence/snapshots.h"
 #include "state/inventory.h"
@@ -112,7 +113,7 @@ void SaveLoad::WriteRecord(std::string_view path) {
   }
   // The net worth is counted now: the one the game keeps lags the stock by up to 3 seconds, and a
   // record with stock but no net worth would pay no cash for the time away.
-  data = CollectPlayerData(*inventory, *money, *upgrades, *scrapRun);
+  data = CollectPlayerData(*live);
   data.networth = money->CountNetWorth();
   const DateTime now = services.localClock.Now();
   data.saveTime = now;
@@ -232,11 +233,11 @@ bool SaveLoad::ChangedSinceSave() const {
   if (!saved_) {
     return true;
   }
-  PlayerData live = CollectPlayerData(*inventory, *money, *upgrades, *scrapRun);
-  live.saveTime = data.saveTime;
+  PlayerData now = CollectPlayerData(*live);
+  now.saveTime = data.saveTime;
   // The net worth a save counts may run ahead of the one the game keeps; it follows the rest.
-  live.networth = data.networth;
-  return !IdenticalPlayerData(live, data);
+  now.networth = data.networth;
+  return !IdenticalPlayerData(now, data);
 }
 
 void SaveLoad::SaveAndStop() {
@@ -345,7 +346,7 @@ void SaveLoad::LoadFiles(bool onFocus) {
   if (stopped_) {
     return;
   }
-  SetDrawingIfPresent(inventory->offlineEarningsLoginCanvas, false);
+  SetDrawingIfPresent(offlineAllowance->offlineEarningsLoginCanvas, false);
 
   std::optional<PlayerData> record;
   std::string_view usedPath;
@@ -489,7 +490,7 @@ void SaveLoad::LoadFiles(bool onFocus) {
     ShowMessage(std::move(text));
   }
 
-  ApplyPlayerData(*record, *inventory, *money, *upgrades, *scrapRun);
+  ApplyPlayerData(*record, *live);
   hasGame_ = true;
   timeStamp = services.localClock.Now();
   totalSecondsElapsed = SecondsBetween(timeStamp, record->saveTime);

@@ -33,6 +33,8 @@ namespace ss {
 
 class Money;
 class Inventory;
+struct LiveComponents;
+class OfflineAllowance;
 class Upgrades;
 class ScrapRun;
 
@@ -52,6 +54,9 @@ class SaveLoad {
   // --- References (from the scene) ---
   Money* money = nullptr;
   Inventory* inventory = nullptr;
+  // Every component the record is collected from and applied to.
+  const LiveComponents* live = nullptr;
+  OfflineAllowance* offlineAllowance = nullptr;
   Upgrades* upgrades = nullptr;
   ScrapRun* scrapRun = nullptr;  // the yields, saved as the rates of offline earnings
 

@@ -9,6 +9,8 @@
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
 #include "persistence/save_load.h"
+#include "prestige/milestones.h"
+#include "prestige/soul_coins.h"
 #include "state/amount_display.h"
 #include "state/inventory.h"
 #include "stats/stats_chart.h"
@@ -94,7 +96,7 @@ bool Snapshots::WriteCurrent(std::string_view path) {
   if (inventory == nullptr || money == nullptr || upgrades == nullptr) {
     return false;
   }
-  PlayerData data = CollectPlayerData(*inventory, *money, *upgrades, *scrapRun);
+  PlayerData data = CollectPlayerData(*live);
   data.saveTime = services.localClock.Now();
   WritePlayerData(data, bytes_);
   if (!services.files.WriteAtomically(path, bytes_)) {
@@ -210,12 +212,12 @@ void Snapshots::Restore(int slot) {
   // Everything a Prestige refreshes, since the whole run changed.
   upgrades->UpgradesResetText();
   inventory->UpdateInventoryText();
-  inventory->UpdatePrestigeText();
+  live->soulCoins.UpdatePrestigeText();
   money->SetValues();
   money->SetNetWorth();
   money->UpdateBalanceText();
-  inventory->SetAllNewImageSteps();
-  inventory->SetAllImages();
+  milestones->SetAllNewImageSteps();
+  milestones->SetAllImages();
   UpdateSnapshotList();
 }
 

@@ -26,6 +26,8 @@ namespace ss {
 
 class Money;
 class Inventory;
+struct LiveComponents;
+class Milestones;
 class Upgrades;
 class ScrapRun;
 class SaveLoad;
@@ -58,6 +60,9 @@ class Snapshots {
   // --- References (from the scene) ---
   Money* money = nullptr;
   Inventory* inventory = nullptr;
+  // Every component the record is collected from and applied to.
+  const LiveComponents* live = nullptr;
+  Milestones* milestones = nullptr;  // refreshed after a restore
   Upgrades* upgrades = nullptr;
   ScrapRun* scrapRun = nullptr;
   SaveLoad* saveLoad = nullptr;

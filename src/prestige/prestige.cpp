@@ -1,8 +1,10 @@
-// Asking for and running Prestige: the run is wiped and the bought soul coins become active.
+#include "prestige/prestige.h"
 
 #include "core/palette.h"
 #include "market/item_family.h"
 #include "market/money.h"
+#include "prestige/milestones.h"
+#include "prestige/soul_coins.h"
 #include "production/progress_bars.h"
 #include "production/workarea.h"
 #include "state/inventory.h"
@@ -22,19 +24,41 @@ void SetColor(Label* label, Color color) {
 
 }  // namespace
 
-void Inventory::PreActivatePrestige() {
-  if (inactiveSoulCoins < 1) {
+PrestigeAsk Prestige::Ask() const {
+  const SoulCoins& coins = parts_.soulCoins;
+  if (coins.inactiveSoulCoins < 1) {
+    return PrestigeAsk::NoCoins;
+  }
+  if (settings != nullptr && !settings->record.confirmPrestige) {
+    return PrestigeAsk::ActivateNow;
+  }
+  // A first Prestige with few coins gives little.
+  return coins.inactiveSoulCoins < 50 && coins.activeSoulCoins < 1 ? PrestigeAsk::ConfirmAdvised
+                                                                   : PrestigeAsk::Confirm;
+}
+
+PrestigeOutcome Prestige::Reset() {
+  // The cash, and with it everything still running on the old run: switched-on automation is
+  // switched off here, so no routine works on the emptied stock and no toggle stays tinted.
+  parts_.money.ResetRun();
+  parts_.workarea.ResetRun();
+  parts_.progressBars.ResetRun();
+  parts_.upgrades.ResetLinesForPrestige();
+  for (const ItemFamily& f : ItemFamilies()) {
+    parts_.stock.Stock(f.kind) = 0;
+  }
+  const double coins = parts_.soulCoins.inactiveSoulCoins;
+  parts_.soulCoins.Activate();
+  return {.coinsActivated = coins, .activeSoulCoins = parts_.soulCoins.activeSoulCoins};
+}
+
+void Prestige::Present(PrestigeAsk ask) {
+  if (ask == PrestigeAsk::NoCoins) {
     SetActiveIfPresent(noSoulCoinsWarningPanel, true);
     return;
   }
-  // With the confirmation switched off in the settings, the warning's place runs Prestige at once.
-  if (settings != nullptr && !settings->record.confirmPrestige) {
-    ActivatePrestige();
-    return;
-  }
   SetActiveIfPresent(activatePrestigeWarningPanel, true);
-  // A first Prestige with few coins gives little: the advice colours the confirmation red.
-  const bool advise = inactiveSoulCoins < 50 && activeSoulCoins < 1;
+  const bool advise = ask == PrestigeAsk::ConfirmAdvised;
   if (activateInfoText != nullptr) {
     activateInfoText->SetText(
         advise ? "It is recommended to get at least \n 50 Inactive Soul Coins \n before "
@@ -42,40 +66,43 @@ void Inventory::PreActivatePrestige() {
                : "Activating Prestige will reset your progress! \n You'll lose everything and "
                  "receive:");
   }
+  // The advice colours the confirmation red.
   const PaletteColors& colors = Colors();
   const Color confirm = advise ? colors.warning : colors.confirm;
   SetColor(earningsText, confirm);
-  SetColor(activeSoulCoinsPercentText2, confirm);
+  SetColor(parts_.soulCoins.activeSoulCoinsPercentText2, confirm);
   SetColor(okText, confirm);
   SetColor(noText, advise ? colors.confirm : colors.warning);
 }
 
-void Inventory::ActivatePrestige() {
+void Prestige::Present(const PrestigeOutcome& /*outcome*/) {
+  parts_.upgrades.UpgradesResetText();
+  parts_.stock.UpdateInventoryText();
+  parts_.soulCoins.UpdatePrestigeText();
+  parts_.money.SetValues();
+  parts_.milestones.SetAllNewImageSteps();
+  parts_.milestones.SetAllImages();
+}
+
+void Prestige::PreActivatePrestige() {
+  const PrestigeAsk ask = Ask();
+  // With the confirmation switched off in the settings, the warning's place runs Prestige at once.
+  if (ask == PrestigeAsk::ActivateNow) {
+    ActivatePrestige();
+    return;
+  }
+  Present(ask);
+}
+
+void Prestige::ActivatePrestige() {
+  if (takeSnapshot) {
+    takeSnapshot();
+  }
+  // Counted before the reset: the statistics sample the run's last cash, net worth and coins.
   if (statistics != nullptr) {
     statistics->CountPrestige();
   }
-  // The cash, and with it everything still running on the old run: switched-on automation is
-  // switched off here, so no routine works on the emptied stock and no toggle stays tinted.
-  money->ResetRun();
-  if (workarea != nullptr) {
-    workarea->ResetRun();
-  }
-  if (progressBars != nullptr) {
-    progressBars->ResetRun();
-  }
-  upgrades->ResetLinesForPrestige();
-  for (const ItemFamily& f : ItemFamilies()) {
-    this->*f.stock = 0;
-  }
-  activeSoulCoins += inactiveSoulCoins;
-  inactiveSoulCoins = 0;
-
-  upgrades->UpgradesResetText();
-  UpdateInventoryText();
-  UpdatePrestigeText();
-  money->SetValues();
-  SetAllNewImageSteps();
-  SetAllImages();
+  Present(Reset());
 }
 
 }  // namespace ss

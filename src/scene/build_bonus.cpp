@@ -14,66 +14,45 @@ namespace ss {
 
 namespace {
 
-struct PictureSpec {
-  Element* Inventory::*field;
-  const char* name;
-  const char* icon;
-};
-
-constexpr PictureSpec kPictures[] = {
-    {&Inventory::wiresImage, "wiresImage", "icon-wires"},
-    {&Inventory::switchesImage, "switchesImage", "icon-switches"},
-    {&Inventory::chipsImage, "chipsImage", "icon-chips"},
-    {&Inventory::millberryImage, "millberryImage", "icon-copper"},
-    {&Inventory::nuggetsImage, "nuggetsImage", "icon-nuggets"},
-    {&Inventory::powderImage, "powderImage", "icon-powder"},
-    {&Inventory::copperCoinImage, "copperCoinImage", "icon-copper-coin"},
-    {&Inventory::silverCoinImage, "silverCoinImage", "icon-silver-coin"},
-    {&Inventory::goldCoinImage, "goldCoinImage", "icon-gold-coin"},
-    {&Inventory::copperBarImage, "copperBarImage", "icon-copper-bar"},
-    {&Inventory::silverBarImage, "silverBarImage", "icon-silver-bar"},
-    {&Inventory::goldBarImage, "goldBarImage", "icon-gold-bar"},
-    {&Inventory::inactiveSoulCoinImage, "inactiveSoulCoinImage", "icon-soul"},
-};
-
 void BuildMainScreenButtons(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
+  BonusScrap& bonus = scene.bonusScrap;
   Element* area = scene.view.Find("scrapRunArea");
-  SS_BUTTON(inv, bonusScrapButton, area, "bonus-btn icon icon-bonus", "Bonus!");
-  scene.Bind(*inv.bonusScrapButton, "Inventory.BonusScrapButton");
-  scene.Bind(*inv.bonusScrapButton, "Inventory.BonusScrapCanvasShow");
-  inv.bonusScrapButton->SetActive(false);
-  SS_BUTTON(inv, secretUpgradeButton, area, "bonus-btn secret-btn icon icon-upgrade", "Secret!");
-  scene.Bind(*inv.secretUpgradeButton, "Inventory.SecretUpgradeCanvasShow");
-  inv.secretUpgradeButton->SetActive(false);
+  SS_BUTTON(bonus, bonusScrapButton, area, "bonus-btn icon icon-bonus", "Bonus!");
+  scene.Bind(*bonus.bonusScrapButton, "Inventory.BonusScrapButton");
+  scene.Bind(*bonus.bonusScrapButton, "Inventory.BonusScrapCanvasShow");
+  bonus.bonusScrapButton->SetActive(false);
+  SS_BUTTON(bonus, secretUpgradeButton, area, "bonus-btn secret-btn icon icon-upgrade", "Secret!");
+  scene.Bind(*bonus.secretUpgradeButton, "Inventory.SecretUpgradeCanvasShow");
+  bonus.secretUpgradeButton->SetActive(false);
 }
 
 void BuildBonusPanel(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
+  BonusScrap& bonus = scene.bonusScrap;
   Canvas& panel = ClosablePanel(scene, builder, "bonusScrapCanvas", "panel bonus-panel",
                                 "Bonus Scrap", "Inventory.BonusScrapCanvasHide");
-  inv.bonusScrapCanvas = &panel;
+  bonus.bonusScrapCanvas = &panel;
   builder.Text("bonusScrapCanvasText", &panel, "panel-text", "A free bundle, yours for one video:");
   Element& offer = builder.Group("bonusOffer", &panel, "bonus-offer");
   Element& pictures = builder.Group("bonusPictures", &offer, "bonus-pictures");
-  for (const PictureSpec& p : kPictures) {
-    inv.*p.field = &builder.Picture(p.name, &pictures, std::string("bonus-picture icon ") + p.icon);
+  for (std::size_t i = 0; i < kBonusPictures.size(); ++i) {
+    bonus.pictures[i] =
+        &builder.Picture(kBonusPictures[i].element, &pictures,
+                         std::string("bonus-picture icon ") + kBonusPictures[i].icon);
   }
-  SS_LABEL(inv, cashText, &pictures, "bonus-picture icon icon-cash");
-  SS_LABEL(inv, bonusItemsText, &offer, "bonus-amount");
+  SS_LABEL(bonus, cashText, &pictures, "bonus-picture icon icon-cash");
+  SS_LABEL(bonus, bonusItemsText, &offer, "bonus-amount");
   Element& actions = builder.Group("bonusScrapCanvasActions", &panel, "panel-actions");
-  SS_BUTTON(inv, bonusScrapWatchButton, &actions, "btn btn-primary icon icon-video",
+  SS_BUTTON(bonus, bonusScrapWatchButton, &actions, "btn btn-primary icon icon-video",
             scene.playAd.watchCaption);
-  scene.Bind(*inv.bonusScrapWatchButton, "PlayAd.ShowAdBonusScrap");
-  scene.Bind(*inv.bonusScrapWatchButton, "Inventory.BonusScrapCanvasHide");
-  scene.playAd.watchButtons.push_back(inv.bonusScrapWatchButton);
+  scene.Bind(*bonus.bonusScrapWatchButton, "PlayAd.ShowAdBonusScrap");
+  scene.Bind(*bonus.bonusScrapWatchButton, "Inventory.BonusScrapCanvasHide");
+  scene.playAd.watchButtons.push_back(bonus.bonusScrapWatchButton);
 }
 
 void BuildSecretPanel(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
   Canvas& panel = ClosablePanel(scene, builder, "secretUpgradeCanvas", "panel", "Secret Upgrade",
                                 "Inventory.SecretUpgradeCanvasHide");
-  inv.secretUpgradeCanvas = &panel;
+  scene.bonusScrap.secretUpgradeCanvas = &panel;
   builder.Text("secretUpgradeCanvasText", &panel, "panel-text",
                "Ten bonuses claimed! Your coin multiplier is about to rise by one, so every "
                "coin smelt yields more coins.");
@@ -85,9 +64,9 @@ void BuildSecretPanel(Scene& scene, SceneBuilder& builder) {
 }
 
 void BuildCoinMultiplier(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
-  SS_LABEL(inv, coinMultiplierText, scene.view.Find("smeltingCoinsCanvas"), "coin-multiplier");
-  inv.coinMultiplierText->SetActive(false);
+  BonusScrap& bonus = scene.bonusScrap;
+  SS_LABEL(bonus, coinMultiplierText, scene.view.Find("smeltingCoinsCanvas"), "coin-multiplier");
+  bonus.coinMultiplierText->SetActive(false);
 }
 
 // The allowance panel's watch control is built with that panel; its command is ours.
@@ -112,12 +91,13 @@ void BuildBonus(Scene& scene, SceneBuilder& builder) {
   BindOfflineHoursWatch(scene);
 }
 
+// The bonus offer keeps the names of the Inventory it belongs to in the game.
 void AddBonusCommands(CommandTable& table, Scene& scene) {
-  Inventory& inv = scene.inventory;
-  SS_COMMAND(table, "Inventory", inv, BonusScrapTimer);
-  SS_COMMAND(table, "Inventory", inv, BonusScrapButton);
-  SS_COMMAND(table, "Inventory", inv, GetBonusItems);
-  SS_COMMAND(table, "Inventory", inv, SecretUpgradeButton);
+  BonusScrap& bonus = scene.bonusScrap;
+  SS_COMMAND(table, "Inventory", bonus, BonusScrapTimer);
+  SS_COMMAND(table, "Inventory", bonus, BonusScrapButton);
+  SS_COMMAND(table, "Inventory", bonus, GetBonusItems);
+  SS_COMMAND(table, "Inventory", bonus, SecretUpgradeButton);
   PlayAd& ads = scene.playAd;
   SS_COMMAND(table, "PlayAd", ads, ShowAdOfflineHours);
   SS_COMMAND(table, "PlayAd", ads, ShowAdBonusScrap);

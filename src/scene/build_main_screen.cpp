@@ -93,7 +93,6 @@ void AddMainScreenCommands(CommandTable& table, Scene& scene) {
   AddCommand(table, "Inventory.ScrapRun", scene.scrapRun, &ScrapRun::Begin);
   SS_COMMAND(table, "Inventory", inv, UpdateInventoryText);
   SS_COMMAND(table, "Inventory", inv, TestFillInventory);
-  SS_COMMAND(table, "Inventory", inv, SetSoulCoinsTotalBonusPercent);
   // Every panel's show and hide command, named in its row (views/panels.cpp). The panels that
   // do more when they show have their own operations.
   Panels& panels = scene.panels;
@@ -105,8 +104,10 @@ void AddMainScreenCommands(CommandTable& table, Scene& scene) {
       table[row.hide] = [&panels, panel](Element*) { panels.Hide(panel); };
     }
   }
-  AddCommand(table, RowOf(Panel::BonusScrapCanvas).show, inv, &Inventory::BonusScrapCanvasShow);
-  AddCommand(table, RowOf(Panel::BonusScrapCanvas).hide, inv, &Inventory::BonusScrapCanvasHide);
+  AddCommand(table, RowOf(Panel::BonusScrapCanvas).show, scene.bonusScrap,
+             &BonusScrap::BonusScrapCanvasShow);
+  AddCommand(table, RowOf(Panel::BonusScrapCanvas).hide, scene.bonusScrap,
+             &BonusScrap::BonusScrapCanvasHide);
   AddCommand(table, RowOf(Panel::UpgradesCanvas).show, inv, &Inventory::UpgradesCanvasShow);
   AddCommand(table, RowOf(Panel::UpgradesCanvas).hide, inv, &Inventory::UpgradesCanvasHide);
   AddCommand(table, RowOf(Panel::ExitCanvas).show, panels, &Panels::ExitCanvasShow);

@@ -18,44 +18,44 @@ Canvas& ExplainedPanel(Scene& scene, SceneBuilder& builder, const std::string& n
 }
 
 void BuildWelcomePanel(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
+  OfflineAllowance& allowance = scene.offlineAllowance;
   SaveLoad& saveLoad = scene.saveLoad;
   Canvas& panel = builder.Panel("offlineEarningsLoginCanvas", nullptr, "panel");
-  inv.offlineEarningsLoginCanvas = &panel;
+  allowance.offlineEarningsLoginCanvas = &panel;
   builder.Text("offlineEarningsLoginCanvasTitle", &panel, "panel-title", "Welcome Back!");
   saveLoad.timeAwayText = &builder.Text("timeAwayText", &panel, "panel-text");
-  SS_LABEL(inv, wiresAddedText, &panel, "panel-text");
-  SS_LABEL(inv, switchesAddedText, &panel, "panel-text");
-  SS_LABEL(inv, chipsAddedText, &panel, "panel-text");
-  SS_LABEL(inv, cashAddedText, &panel, "panel-text price");
+  SS_LABEL(allowance, wiresAddedText, &panel, "panel-text");
+  SS_LABEL(allowance, switchesAddedText, &panel, "panel-text");
+  SS_LABEL(allowance, chipsAddedText, &panel, "panel-text");
+  SS_LABEL(allowance, cashAddedText, &panel, "panel-text price");
   Element& actions = builder.Group("offlineEarningsLoginCanvasActions", &panel, "panel-actions");
   scene.Bind(builder.Btn("offlineEarningsCollectButton", &actions, "btn btn-primary", "Collect"),
              "Inventory.OfflineEarningsLoginCanvasHide");
 }
 
 void BuildAllowancePanel(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
+  OfflineAllowance& allowance = scene.offlineAllowance;
   Canvas& panel =
       ExplainedPanel(scene, builder, "offlineEarningsCanvas", "Offline Earnings",
                      "While you are away you earn one Scrap Run a minute and a share "
                      "of your net worth in cash, for as long as your offline time lasts.",
                      "Inventory.OfflineEarningsCanvasHide");
-  inv.offlineEarningsCanvas = &panel;
+  allowance.offlineEarningsCanvas = &panel;
   Element& row = builder.Group("offlineHoursRow", &panel, "panel-row");
   builder.Text("offlineHoursRowName", &row, "text", "Offline time left");
-  SS_LABEL(inv, offlineHoursInsideText, &row, "text-big price");
+  SS_LABEL(allowance, offlineHoursInsideText, &row, "text-big price");
   builder.Text("offlineEarningsWatchText", &panel, "panel-text text-muted",
                "Watch a video to add 4 Hours, up to 12 Hours.");
   // The refusal at a full allowance floats up from the spot of the watch control. The control's
   // command is the advertising component's, which binds it where that component is built.
   Element& spot = builder.Group("offlineHoursWatchButtonTransform", &panel, "panel-actions");
-  inv.offlineHoursWatchButtonTransform = &spot;
+  allowance.offlineHoursWatchButtonTransform = &spot;
   builder.Btn("offlineHoursWatchButton", &spot, "btn btn-primary icon icon-video", "Watch Video");
 
   // The opener shows the allowance in its caption.
   if (Element* nav = scene.view.Find("navBar")) {
     Button& open = builder.Btn("offlineHoursButton", nav, "nav-btn icon icon-video", "");
-    SS_LABEL(inv, offlineHoursText, &open, "btn-label");
+    SS_LABEL(allowance, offlineHoursText, &open, "btn-label");
     scene.Bind(open, "Inventory.OfflineEarningsCanvasShow");
   }
 }
@@ -117,10 +117,11 @@ void AddPersistenceCommands(CommandTable& table, Scene& scene) {
   SS_COMMAND(table, "SaveLoad", saveLoad, SaveMessageHide);
   SS_COMMAND(table, "SaveLoad", saveLoad, SaveFilesCanvasShow);
   SS_COMMAND(table, "SaveLoad", saveLoad, SaveFilesCanvasHide);
-  Inventory& inv = scene.inventory;
-  SS_COMMAND(table, "Inventory", inv, OfflineEarningsButton);
-  SS_COMMAND(table, "Inventory", inv, AddOfflineEarningTime);
-  SS_COMMAND(table, "Inventory", inv, UpdateOfflineEarningsText);
+  // The allowance's commands keep the names of the Inventory they belong to in the game.
+  OfflineAllowance& allowance = scene.offlineAllowance;
+  SS_COMMAND(table, "Inventory", allowance, OfflineEarningsButton);
+  SS_COMMAND(table, "Inventory", allowance, AddOfflineEarningTime);
+  SS_COMMAND(table, "Inventory", allowance, UpdateOfflineEarningsText);
 }
 
 }  // namespace ss

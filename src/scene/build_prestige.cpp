@@ -13,30 +13,30 @@ namespace {
 struct BarPrice {
   const char* icon;
   const char* cell;
-  Label* Inventory::*unit;
+  Label* SoulCoins::*unit;
   const char* unitName;
-  Label* Inventory::*bulk;
+  Label* SoulCoins::*bulk;
   const char* bulkName;
 };
 
 constexpr BarPrice kBarPrices[] = {
-    {"icon-copper-bar", "copperBarPrice", &Inventory::copperBarPriceText, "copperBarPriceText",
-     &Inventory::copperBarMaxPriceText, "copperBarMaxPriceText"},
-    {"icon-silver-bar", "silverBarPrice", &Inventory::silverBarPriceText, "silverBarPriceText",
-     &Inventory::silverBarMaxPriceText, "silverBarMaxPriceText"},
-    {"icon-gold-bar", "goldBarPrice", &Inventory::goldBarPriceText, "goldBarPriceText",
-     &Inventory::goldBarMaxPriceText, "goldBarMaxPriceText"},
+    {"icon-copper-bar", "copperBarPrice", &SoulCoins::copperBarPriceText, "copperBarPriceText",
+     &SoulCoins::copperBarMaxPriceText, "copperBarMaxPriceText"},
+    {"icon-silver-bar", "silverBarPrice", &SoulCoins::silverBarPriceText, "silverBarPriceText",
+     &SoulCoins::silverBarMaxPriceText, "silverBarMaxPriceText"},
+    {"icon-gold-bar", "goldBarPrice", &SoulCoins::goldBarPriceText, "goldBarPriceText",
+     &SoulCoins::goldBarMaxPriceText, "goldBarMaxPriceText"},
 };
 
 // One row of three bar prices: the unit prices, or the bulk prices (`bulk`).
-void BuildPriceRow(SceneBuilder& builder, Inventory& inv, Element& parent, const std::string& name,
-                   bool bulk) {
+void BuildPriceRow(SceneBuilder& builder, SoulCoins& coins, Element& parent,
+                   const std::string& name, bool bulk) {
   Element& row = builder.Group(name, &parent, "grid-3 soul-prices");
   for (const BarPrice& p : kBarPrices) {
     const std::string cell = std::string(p.cell) + (bulk ? "MaxCell" : "Cell");
     Element& box = builder.Group(cell, &row, "row soul-price");
     builder.Picture(cell + "Image", &box, std::string("icon ") + p.icon, 1.0f);
-    inv.*(bulk ? p.bulk : p.unit) = &builder.Text(bulk ? p.bulkName : p.unitName, &box, "price");
+    coins.*(bulk ? p.bulk : p.unit) = &builder.Text(bulk ? p.bulkName : p.unitName, &box, "price");
   }
 }
 
@@ -50,35 +50,35 @@ void BuildCoinCount(SceneBuilder& builder, Element& parent, const std::string& n
 }
 
 void BuildPrestigePanel(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
+  SoulCoins& sc = scene.soulCoins;
   Canvas& panel = ClosablePanel(scene, builder, "prestigeCanvas", "panel prestige-panel",
                                 "Prestige", "Inventory.PrestigeCanvasHide");
-  inv.prestigeCanvas = &panel;
+  scene.prestige.prestigeCanvas = &panel;
 
   Element& coins = builder.Group("soulCoinCounts", &panel, "column soul-counts");
   builder.Picture("soulCoinCountsImage", &coins, "picture icon-soul", 1.0f);
   BuildCoinCount(builder, coins, "activeSoulCoinsRow", "Active Soul Coins",
-                 inv.activeSoulCoinsAmountText, "activeSoulCoinsAmountText",
-                 inv.activeSoulCoinsEndingText, "activeSoulCoinsEndingText");
-  SS_LABEL(inv, activeSoulCoinsPercentText, scene.view.Find("activeSoulCoinsRow"), "text-good");
+                 sc.activeSoulCoinsAmountText, "activeSoulCoinsAmountText",
+                 sc.activeSoulCoinsEndingText, "activeSoulCoinsEndingText");
+  SS_LABEL(sc, activeSoulCoinsPercentText, scene.view.Find("activeSoulCoinsRow"), "text-good");
   BuildCoinCount(builder, coins, "inactiveSoulCoinsRow", "Inactive Soul Coins",
-                 inv.inactiveSoulCoinsAmountText, "inactiveSoulCoinsAmountText",
-                 inv.inactiveSoulCoinsEndingText, "inactiveSoulCoinsEndingText");
-  SS_LABEL(inv, soulCoinDescriptionText, &panel, "panel-text text-center");
+                 sc.inactiveSoulCoinsAmountText, "inactiveSoulCoinsAmountText",
+                 sc.inactiveSoulCoinsEndingText, "inactiveSoulCoinsEndingText");
+  SS_LABEL(sc, soulCoinDescriptionText, &panel, "panel-text text-center");
 
   builder.Text("soulCoinPriceTitle", &panel, "text-small text-muted", "One Soul Coin costs");
-  BuildPriceRow(builder, inv, panel, "soulCoinPrices", false);
-  SS_BUTTON(inv, soulCoinBuyButton, &panel, "btn btn-primary btn-wide", "Buy Soul Coin");
-  scene.Bind(*inv.soulCoinBuyButton, "Inventory.BuySoulCoin");
-  HoldToRepeat(scene, *inv.soulCoinBuyButton);
+  BuildPriceRow(builder, sc, panel, "soulCoinPrices", false);
+  SS_BUTTON(sc, soulCoinBuyButton, &panel, "btn btn-primary btn-wide", "Buy Soul Coin");
+  scene.Bind(*sc.soulCoinBuyButton, "Inventory.BuySoulCoin");
+  HoldToRepeat(scene, *sc.soulCoinBuyButton);
 
   builder.Text("soulCoinMaxPriceTitle", &panel, "text-small text-muted",
                "As many as your bars pay for");
-  BuildPriceRow(builder, inv, panel, "soulCoinMaxPrices", true);
-  SS_BUTTON(inv, buyMaxButton, &panel, "btn btn-secondary btn-wide", "Buy Max");
-  scene.Bind(*inv.buyMaxButton, "Inventory.BuyMaxSoulCoins");
+  BuildPriceRow(builder, sc, panel, "soulCoinMaxPrices", true);
+  SS_BUTTON(sc, buyMaxButton, &panel, "btn btn-secondary btn-wide", "Buy Max");
+  scene.Bind(*sc.buyMaxButton, "Inventory.BuyMaxSoulCoins");
   // Inactive until the first refresh finds bars for a coin.
-  inv.buyMaxButton->SetActive(false);
+  sc.buyMaxButton->SetActive(false);
 
   scene.Bind(
       builder.Btn("activatePrestigeButton", &panel, "btn btn-danger btn-wide", "Activate Prestige"),
@@ -93,8 +93,8 @@ void BuildPrestigePanel(Scene& scene, SceneBuilder& builder) {
 }
 
 void BuildWarnings(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
-  inv.noSoulCoinsWarningPanel = &WarningPanel(
+  Prestige& prestige = scene.prestige;
+  prestige.noSoulCoinsWarningPanel = &WarningPanel(
       scene, builder, "noSoulCoinsWarningPanel",
       "You have no Inactive Soul Coins yet. Buy them on the Prestige panel with copper, silver and "
       "gold bars, then activate Prestige to turn them into a lasting bonus.",
@@ -102,20 +102,20 @@ void BuildWarnings(Scene& scene, SceneBuilder& builder) {
 
   Element& warning = builder.Group("activatePrestigeWarningPanel", nullptr,
                                    "panel panel-warning prestige-warning");
-  inv.activatePrestigeWarningPanel = &warning;
+  prestige.activatePrestigeWarningPanel = &warning;
   builder.Text("activatePrestigeWarningPanelTitle", &warning, "panel-title", "Activate Prestige");
-  SS_LABEL(inv, activateInfoText, &warning, "panel-text text-center");
+  SS_LABEL(prestige, activateInfoText, &warning, "panel-text text-center");
   Element& earnings = builder.Group("prestigeEarningsRow", &warning, "column center");
-  inv.earningsText =
+  prestige.earningsText =
       &builder.Text("earningsText", &earnings, "text text-center", "Bonus on all earnings");
-  SS_LABEL(inv, activeSoulCoinsPercentText2, &earnings, "price text-big");
+  SS_LABEL(scene.soulCoins, activeSoulCoinsPercentText2, &earnings, "price text-big");
   Element& actions = builder.Group("activatePrestigeWarningActions", &warning, "panel-actions");
   Button& confirm = builder.Btn("confirmPrestigeButton", &actions, "btn btn-secondary", "");
-  inv.okText = &builder.Text("okText", &confirm, "btn-label", "Activate");
+  prestige.okText = &builder.Text("okText", &confirm, "btn-label", "Activate");
   scene.Bind(confirm, "Inventory.ActivatePrestige");
   scene.Bind(confirm, "Inventory.ActivatePrestigeWarningPanelHide");
   Button& cancel = builder.Btn("cancelPrestigeButton", &actions, "btn btn-secondary", "");
-  inv.noText = &builder.Text("noText", &cancel, "btn-label", "Cancel");
+  prestige.noText = &builder.Text("noText", &cancel, "btn-label", "Cancel");
   scene.Bind(cancel, "Inventory.ActivatePrestigeWarningPanelHide");
 }
 
@@ -132,13 +132,11 @@ void BuildClubBadges(Scene& scene, SceneBuilder& builder) {
   if (top == nullptr) {
     return;
   }
-  Inventory& inv = scene.inventory;
   Element& slot = builder.Group("clubBadge", top, "club-slot");
-  int rank = 0;
-#define SS_BUILD_CLUB_BADGE(Stem, field) \
-  inv.field = &HiddenPicture(builder, #field, slot, "club club-" + std::to_string(++rank), 1.0f);
-  SS_CLUB_BADGES(SS_BUILD_CLUB_BADGE)
-#undef SS_BUILD_CLUB_BADGE
+  for (const ClubBadge& badge : kClubBadges) {
+    scene.clubRanks.badges[static_cast<std::size_t>(badge.rank - 1)] = &HiddenPicture(
+        builder, badge.element, slot, "club club-" + std::to_string(badge.rank), 1.0f);
+  }
 }
 
 void BuildMilestoneShelf(Scene& scene, SceneBuilder& builder) {
@@ -146,31 +144,42 @@ void BuildMilestoneShelf(Scene& scene, SceneBuilder& builder) {
   if (stocks == nullptr) {
     return;
   }
-  Inventory& inv = scene.inventory;
   Element& shelf = builder.Group("milestoneShelf", stocks, "milestone-shelf");
   // Each slot stacks a faint outline of the item under its four steps, a quarter more each.
-  auto slot = [&](const std::string& stem, const char* icon, Image*& s1, Image*& s2, Image*& s3,
-                  Image*& s4) {
+  for (std::size_t f = 0; f < kMilestoneFamilyCount; ++f) {
+    const MilestoneFamily& family = kMilestoneFamilies[f];
+    const std::string stem = family.element;
     Element& box = builder.Group(stem + "Milestone", &shelf, "milestone-slot");
     builder.Picture(stem + "MilestoneOutline", &box,
-                    std::string("milestone milestone-outline ") + icon, 1.0f);
-    Image** steps[] = {&s1, &s2, &s3, &s4};
-    for (int k = 1; k <= 4; ++k) {
-      *steps[k - 1] =
-          &HiddenPicture(builder, stem + "Step" + std::to_string(k) + "Image", box,
-                         "milestone fill-up milestone-step-" + std::to_string(k) + " " + icon,
-                         static_cast<float>(k) / 4.0f);
+                    std::string("milestone milestone-outline ") + family.icon, 1.0f);
+    for (int k = 1; k <= kMilestoneStepCount; ++k) {
+      scene.milestones.shelves[f].images[static_cast<std::size_t>(k - 1)] = &HiddenPicture(
+          builder, stem + "Step" + std::to_string(k) + "Image", box,
+          "milestone fill-up milestone-step-" + std::to_string(k) + " " + family.icon,
+          static_cast<float>(k) / 4.0f);
     }
-  };
-  // The pictures of the six families, in the order of SS_MILESTONES.
-  constexpr const char* kIcons[] = {"icon-copper-coin", "icon-silver-coin", "icon-gold-coin",
-                                    "icon-copper-bar",  "icon-silver-bar",  "icon-gold-bar"};
-  int family = 0;
-#define SS_BUILD_MILESTONE(Stem, stem)                                                            \
-  slot(#stem, kIcons[family++], inv.stem##Step1Image, inv.stem##Step2Image, inv.stem##Step3Image, \
-       inv.stem##Step4Image);
-  SS_MILESTONES(SS_BUILD_MILESTONE)
-#undef SS_BUILD_MILESTONE
+  }
+}
+
+// The commands of one badge: "Inventory.<stem>Show" and "Inventory.<stem>Hide".
+void AddBadgeCommands(CommandTable& table, ClubRanks& ranks, const ClubBadge& badge) {
+  const std::string stem = std::string("Inventory.") + badge.command;
+  const int rank = badge.rank;
+  table[stem + "Show"] = [&ranks, rank](Element*) { ranks.ShowBadge(rank, true); };
+  table[stem + "Hide"] = [&ranks, rank](Element*) { ranks.ShowBadge(rank, false); };
+}
+
+// The commands of one milestone family, named after its row's command stem.
+void AddMilestoneCommands(CommandTable& table, Milestones& m, std::size_t f) {
+  const std::string stem = kMilestoneFamilies[f].command;
+  table["Inventory.SetNew" + stem + "Step"] = [&m, f](Element*) { m.SetNewStep(f); };
+  table["Inventory.Set" + stem + "Image"] = [&m, f](Element*) { m.SetImage(f); };
+  table["Inventory.HideAll" + stem + "Images"] = [&m, f](Element*) { m.HideAll(f); };
+  for (int k = 1; k <= kMilestoneStepCount; ++k) {
+    const std::string image = "Inventory." + stem + "Step" + std::to_string(k) + "Image";
+    table[image + "Show"] = [&m, f, k](Element*) { m.ShowStep(f, k, true); };
+    table[image + "Hide"] = [&m, f, k](Element*) { m.ShowStep(f, k, false); };
+  }
 }
 
 }  // namespace
@@ -182,47 +191,40 @@ void BuildPrestige(Scene& scene, SceneBuilder& builder) {
   BuildMilestoneShelf(scene, builder);
 }
 
+// The soul coins, Prestige, the club badge and the milestone shelf keep the names of the
+// Inventory they belong to in the game.
 void AddPrestigeCommands(CommandTable& table, Scene& scene) {
-  Inventory& inv = scene.inventory;
-  SS_COMMAND(table, "Inventory", inv, UpdatePrestigeText);
-  SS_COMMAND(table, "Inventory", inv, SoulCoinSetPrice);
-  SS_COMMAND(table, "Inventory", inv, SoulCoinSetBuyMaxAmount);
-  SS_COMMAND(table, "Inventory", inv, GetSoulCoinBuyMaxAmount);
-  SS_COMMAND(table, "Inventory", inv, HideShowMaxButton);
-  SS_COMMAND(table, "Inventory", inv, SoulCoinSetMaxPrice);
-  SS_COMMAND(table, "Inventory", inv, SetInactiveSoulCoinsTotalBonusPercent);
-  SS_COMMAND(table, "Inventory", inv, BuySoulCoin);
-  SS_COMMAND(table, "Inventory", inv, BuyMaxSoulCoins);
-  SS_COMMAND(table, "Inventory", inv, PreActivatePrestige);
-  SS_COMMAND(table, "Inventory", inv, ActivatePrestige);
+  SoulCoins& coins = scene.soulCoins;
+  SS_COMMAND(table, "Inventory", coins, UpdatePrestigeText);
+  SS_COMMAND(table, "Inventory", coins, SoulCoinSetPrice);
+  SS_COMMAND(table, "Inventory", coins, SoulCoinSetBuyMaxAmount);
+  SS_COMMAND(table, "Inventory", coins, GetSoulCoinBuyMaxAmount);
+  SS_COMMAND(table, "Inventory", coins, HideShowMaxButton);
+  SS_COMMAND(table, "Inventory", coins, SoulCoinSetMaxPrice);
+  SS_COMMAND(table, "Inventory", coins, SetSoulCoinsTotalBonusPercent);
+  SS_COMMAND(table, "Inventory", coins, SetInactiveSoulCoinsTotalBonusPercent);
+  SS_COMMAND(table, "Inventory", coins, BuySoulCoin);
+  SS_COMMAND(table, "Inventory", coins, BuyMaxSoulCoins);
+  Prestige& prestige = scene.prestige;
+  SS_COMMAND(table, "Inventory", prestige, PreActivatePrestige);
+  SS_COMMAND(table, "Inventory", prestige, ActivatePrestige);
 
-  SS_COMMAND(table, "Inventory", inv, SetNewClubRankInt);
-  SS_COMMAND(table, "Inventory", inv, SetClubRankImage);
-  SS_COMMAND(table, "Inventory", inv, StartSetClubRankImage);
-#define SS_CLUB_BADGE_COMMAND_ENTRIES(Stem, field) \
-  SS_COMMAND(table, "Inventory", inv, Stem##Show); \
-  SS_COMMAND(table, "Inventory", inv, Stem##Hide);
-  SS_CLUB_BADGES(SS_CLUB_BADGE_COMMAND_ENTRIES)
-#undef SS_CLUB_BADGE_COMMAND_ENTRIES
+  ClubRanks& ranks = scene.clubRanks;
+  SS_COMMAND(table, "Inventory", ranks, SetNewClubRankInt);
+  SS_COMMAND(table, "Inventory", ranks, SetClubRankImage);
+  SS_COMMAND(table, "Inventory", ranks, StartSetClubRankImage);
+  for (const ClubBadge& badge : kClubBadges) {
+    AddBadgeCommands(table, ranks, badge);
+  }
 
-  SS_COMMAND(table, "Inventory", inv, SetAllNewImageSteps);
-  SS_COMMAND(table, "Inventory", inv, SetAllImages);
-  SS_COMMAND(table, "Inventory", inv, UpdateAllFillsteps);
-  SS_COMMAND(table, "Inventory", inv, HideAllImages);
-#define SS_MILESTONE_COMMAND_ENTRIES(Stem, stem)              \
-  SS_COMMAND(table, "Inventory", inv, SetNew##Stem##Step);    \
-  SS_COMMAND(table, "Inventory", inv, Set##Stem##Image);      \
-  SS_COMMAND(table, "Inventory", inv, HideAll##Stem##Images); \
-  SS_COMMAND(table, "Inventory", inv, Stem##Step1ImageShow);  \
-  SS_COMMAND(table, "Inventory", inv, Stem##Step1ImageHide);  \
-  SS_COMMAND(table, "Inventory", inv, Stem##Step2ImageShow);  \
-  SS_COMMAND(table, "Inventory", inv, Stem##Step2ImageHide);  \
-  SS_COMMAND(table, "Inventory", inv, Stem##Step3ImageShow);  \
-  SS_COMMAND(table, "Inventory", inv, Stem##Step3ImageHide);  \
-  SS_COMMAND(table, "Inventory", inv, Stem##Step4ImageShow);  \
-  SS_COMMAND(table, "Inventory", inv, Stem##Step4ImageHide);
-  SS_MILESTONES(SS_MILESTONE_COMMAND_ENTRIES)
-#undef SS_MILESTONE_COMMAND_ENTRIES
+  Milestones& milestones = scene.milestones;
+  SS_COMMAND(table, "Inventory", milestones, SetAllNewImageSteps);
+  SS_COMMAND(table, "Inventory", milestones, SetAllImages);
+  SS_COMMAND(table, "Inventory", milestones, UpdateAllFillsteps);
+  SS_COMMAND(table, "Inventory", milestones, HideAllImages);
+  for (std::size_t f = 0; f < kMilestoneFamilyCount; ++f) {
+    AddMilestoneCommands(table, milestones, f);
+  }
 }
 
 }  // namespace ss

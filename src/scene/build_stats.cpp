@@ -40,6 +40,7 @@ void BuildPrestigeAdvice(Scene& scene, SceneBuilder& builder) {
   if (panel == nullptr) {
     return;
   }
+  stats.prestigeCanvas = panel;
   Element& box = builder.Group("prestigeAdvice", panel, "prestige-advice");
   builder.Text("prestigeAdviceTitle", &box, "panel-subtitle", "Advisor");
   SS_LABEL(stats, prestigeAdviceCoinsText, &box, "panel-text");

@@ -160,7 +160,7 @@ bool Game::WriteElementsJson(JsonWriter& out, const std::vector<std::string>& na
 }
 
 PlayerData Game::State() const {
-  return CollectPlayerData(scene_->inventory, scene_->money, scene_->upgrades, scene_->scrapRun);
+  return CollectPlayerData(scene_->live);
 }
 
 std::string Game::RunCommand(std::string_view command, std::string_view argumentElement) {

@@ -18,8 +18,9 @@ void Scene::Wire() {
   inventory.money = &money;
   inventory.upgrades = &upgrades;
   inventory.scrollingScore = &scrollingScore;
-  inventory.workarea = &workarea;
-  inventory.progressBars = &progressBars;
+  inventory.soulCoins = &soulCoins;
+  money.soulCoins = &soulCoins;
+  upgrades.soulCoins = &soulCoins;
   money.inventory = &inventory;
   money.upgrades = &upgrades;
   upgrades.money = &money;
@@ -28,17 +29,19 @@ void Scene::Wire() {
   saveLoad.money = &money;
   saveLoad.inventory = &inventory;
   saveLoad.upgrades = &upgrades;
+  saveLoad.live = &live;
+  saveLoad.offlineAllowance = &offlineAllowance;
   money.progressBars = &progressBars;
   workarea.progressBars = &progressBars;
   workarea.inventory = &inventory;
   workarea.money = &money;
   workarea.upgrades = &upgrades;
   workarea.scrollingScore = &scrollingScore;
-  workarea.coinMultiplier = &inventory.secretUpgradeLevel;
+  workarea.coinMultiplier = &bonusScrap.secretUpgradeLevel;
   progressBars.workarea = &workarea;
   progressBars.money = &money;
-  playAd.inventory = &inventory;
-  playAd.scrollingScore = &scrollingScore;
+  playAd.bonusScrap = &bonusScrap;
+  playAd.offlineHours = &offlineAllowance;
   scrapRun.stock = &inventory;
   scrapRun.upgrades = &upgrades;
   scrapRunView.run = &scrapRun;
@@ -48,6 +51,8 @@ void Scene::Wire() {
   panels.inventory = &inventory;
   tutorial.inventory = &inventory;
   tutorial.panels = &panels;
+  scrapRunView.milestones = &milestones;
+  scrapRunView.clubRanks = &clubRanks;
   saveLoad.scrapRun = &scrapRun;
   snapshots.scrapRun = &scrapRun;
   // Statistics and settings go straight to the components that count or read them.
@@ -56,18 +61,21 @@ void Scene::Wire() {
   workarea.statistics = &statistics;
   money.statistics = &statistics;
   upgrades.statistics = &statistics;
-  inventory.statistics = &statistics;
-  inventory.settings = &settings;
   statistics.source = &statsPanel;
   statsPanel.statistics = &statistics;
   statsPanel.money = &money;
   statsPanel.inventory = &inventory;
   statsPanel.upgrades = &upgrades;
-  statistics.snapshots = &snapshots;
+  statsPanel.soulCoins = &soulCoins;
   snapshots.money = &money;
   snapshots.inventory = &inventory;
   snapshots.upgrades = &upgrades;
   snapshots.saveLoad = &saveLoad;
+  snapshots.live = &live;
+  snapshots.milestones = &milestones;
+  prestige.statistics = &statistics;
+  prestige.settings = &settings;
+  prestige.takeSnapshot = [&taken = snapshots] { taken.TakeBeforePrestige(); };
 }
 
 void Scene::Build() {
@@ -114,15 +122,19 @@ void Scene::OnEnable() {
 }
 
 void Scene::StartPasses() {
-  // Inventory first, so that Money's start-up already sees the soul-coin bonus. The Scrap Run
-  // starts its countdown first and draws fresh rates for offline earnings (until the next run
-  // ends) after the offer's draw.
+  // The soul-coin bonus before Money's start-up, so that it already sees it. The Scrap Run starts
+  // its countdown first and draws fresh rates for offline earnings (until the next run ends)
+  // after the bonus offer's draws.
   scrapRun.Begin();
   panels.HideAtStart();
-  inventory.Start();
+  soulCoins.SetSoulCoinsTotalBonusPercent();
+  bonusScrap.Start();
+  offlineAllowance.UpdateOfflineEarningsText();
   scrapRun.DrawYields();
   tutorial.Start();
-  inventory.StartAfterYields();
+  milestones.SetAllNewImageSteps();
+  milestones.SetAllImages();
+  clubRanks.StartSetClubRankImage();
   money.Start();
   upgrades.Start();
   playAd.Start();
@@ -134,7 +146,7 @@ void Scene::StartPasses() {
 
 void Scene::Tick() {
   scrapRunView.Update();
-  inventory.Update();
+  bonusScrap.BonusScrapTimer();
   panels.Update();
   money.Update();
   autoTap.Update();

@@ -8,14 +8,21 @@
 #include <string_view>
 #include <vector>
 
+#include "bonus/bonus_scrap.h"
 #include "bonus/play_ad.h"
 #include "core/game_services.h"
 #include "market/money.h"
+#include "persistence/live_state.h"
+#include "persistence/offline_allowance.h"
 #include "persistence/save_load.h"
 #include "persistence/snapshots.h"
 #include "presentation/auto_tap.h"
 #include "presentation/register_button_up_down.h"
 #include "presentation/scrolling_score.h"
+#include "prestige/club_ranks.h"
+#include "prestige/milestones.h"
+#include "prestige/prestige.h"
+#include "prestige/soul_coins.h"
 #include "production/progress_bars.h"
 #include "production/scrap_run.h"
 #include "production/workarea.h"
@@ -78,6 +85,23 @@ class Scene {
   StatsPanel statsPanel;
   Snapshots snapshots{services};
   Settings settings{services};
+  // Where the game's names say "Inventory": its soul coins, club badge, milestone shelf,
+  // Prestige, bonus offer and offline allowance.
+  SoulCoins soulCoins{inventory, upgrades, scrollingScore};
+  ClubRanks clubRanks{money};
+  Milestones milestones{inventory};
+  Prestige prestige{{.stock = inventory,
+                     .money = money,
+                     .upgrades = upgrades,
+                     .workarea = workarea,
+                     .progressBars = progressBars,
+                     .soulCoins = soulCoins,
+                     .milestones = milestones}};
+  BonusScrap bonusScrap{services, {.stock = inventory, .money = money, .soulCoins = soulCoins}};
+  OfflineAllowance offlineAllowance{scrollingScore};
+  // Every component the save record is collected from.
+  LiveComponents live{inventory, money,     upgrades,   scrapRun,
+                      soulCoins, clubRanks, bonusScrap, offlineAllowance};
 
   // Every command of every scene part by name (src/scene/scene_parts.h).
   CommandTable commands;

@@ -2,21 +2,12 @@
 
 #include "market/item_family.h"
 #include "market/money.h"
+#include "state/soul_coin_balance.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {
 
 Inventory::Inventory(GameServices& services) : services(services) {}
-
-void Inventory::SecretUpgradeLevel(int value) {
-  if (secretUpgradeLevel == 0) {
-    secretUpgradeLevel = backupSecretUpgradeLevel;
-  }
-  if (secretUpgradeLevel < value) {
-    secretUpgradeLevel = value;
-    backupSecretUpgradeLevel = value;
-  }
-}
 
 double& Inventory::Stock(ItemKind kind) {
   return this->*FamilyOf(kind).stock;
@@ -27,25 +18,6 @@ double Inventory::Stock(ItemKind kind) const {
 
 void Inventory::Awake() {
   services.app.SetTargetFrameRate(60);
-}
-
-void Inventory::Start() {
-  SetSoulCoinsTotalBonusPercent();
-  // The first offer, then the wait before the first button; a counter saved at ten claims becomes
-  // the multiplier's rise here.
-  BonusScrapButton();
-  SecretUpgradeButton();
-  UpdateOfflineEarningsText();
-}
-
-void Inventory::StartAfterYields() {
-  SetAllNewImageSteps();
-  SetAllImages();
-  StartSetClubRankImage();
-}
-
-void Inventory::Update() {
-  BonusScrapTimer();
 }
 
 void Inventory::TestFillInventory() {
@@ -61,17 +33,10 @@ void Inventory::TestFillInventory() {
   copperBars = 75;
   silverBars = 200;
   goldBars = 10;
-  activeSoulCoins = 1234;
-  money->balance = 58721;
-}
-
-void Inventory::SetSoulCoinsTotalBonusPercent() {
-  if (activeSoulCoins > 0) {
-    soulCoinsTotalBonusPercent =
-        activeSoulCoins * (static_cast<double>(upgrades->PrestigeUpgradeLevel()) + 10.0);
-  } else {
-    soulCoinsTotalBonusPercent = 0;
+  if (soulCoins != nullptr) {
+    soulCoins->ActiveSoulCoins(1234);
   }
+  money->balance = 58721;
 }
 
 }  // namespace ss

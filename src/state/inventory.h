@@ -1,7 +1,6 @@
 #pragma once
 
-// Inventory: the item stock, the Scrap Run, soul coins, club rank and milestones, the bonus offer
-// and coin multiplier, the offline allowance, the panels and the tutorial. This is only the
+// Inventory: the item stock, the Scrap Run, the panels and the tutorial. This is only the
 // skeleton: each subsystem declares its members in its own fragment (`<folder>/inventory_*.h`,
 // included inside the class below) and defines their operations beside it.
 
@@ -25,7 +24,7 @@ class ScrollingScore;
 class Workarea;
 class ProgressBars;
 class Statistics;
-class Settings;
+class SoulCoinBalance;
 
 class Inventory {
  public:
@@ -35,25 +34,18 @@ class Inventory {
   Money* money = nullptr;
   Upgrades* upgrades = nullptr;
   ScrollingScore* scrollingScore = nullptr;
+  // The test fill sets the active soul coins too.
+  SoulCoinBalance* soulCoins = nullptr;
 
   // --- Life cycle (inventory.cpp) ---
   void Awake();  // creation hook: target frame rate
-  // The start-up pass, in two halves, after the panels are hidden: the Scrap Run draws the
-  // yields of offline earnings and the tutorial starts between them (the scene runs them in this
-  // order).
-  void Start();
-  void StartAfterYields();
-  void Update();  // every frame
 
   // --- The tutorial's progress, saved with the game (src/views/tutorial.h runs it) ---
   bool tutorialCompleted = false;
   SS_PROPERTY(TutorialCompleted, tutorialCompleted)
 
   // --- Members of each subsystem, declared in its own folder ---
-#include "bonus/inventory_bonus.h"
 #include "market/inventory_market.h"
-#include "persistence/inventory_offline.h"
-#include "prestige/inventory_prestige.h"
 #include "production/inventory_production.h"
 #include "state/inventory_stock.h"
 #include "upgrades/inventory_upgrades.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/kept_aside.h"
-#include "persistence/snapshots.h"
 
 namespace ss {
 
@@ -51,9 +50,6 @@ void Statistics::CountUpgrade() {
 }
 
 void Statistics::CountPrestige() {
-  if (snapshots != nullptr) {
-    snapshots->TakeBeforePrestige();
-  }
   record.prestiges += 1;
   // The run's last figures go into the series first, so the chart shows the drop.
   Sample();

@@ -18,8 +18,6 @@
 
 namespace ss {
 
-class Snapshots;
-
 // The figures a sample takes from the game above the statistics.
 struct StatsFigures {
   double networth = 0;
@@ -48,8 +46,7 @@ class Statistics {
   static constexpr double kRateWindowSeconds = 600.0;
 
   // --- References (from the scene) ---
-  StatsSource* source = nullptr;   // without one, no sample is taken
-  Snapshots* snapshots = nullptr;  // one is taken before each Prestige
+  StatsSource* source = nullptr;  // without one, no sample is taken
 
   // --- State ---
   StatsRecord record;
@@ -61,7 +58,7 @@ class Statistics {
   // recipeIndex in Workarea's recipe order; made: units of its first product.
   void CountProduction(int recipeIndex, double used, double made);
   void CountUpgrade();
-  // Before the run is wiped: marks the net worth given up on the chart, and snapshots the game.
+  // Before the run is wiped: marks the net worth given up on the chart.
   void CountPrestige();
 
   // Time played so far, including the part of the current minute.

@@ -7,6 +7,7 @@
 #include "core/number_format.h"
 #include "market/money.h"
 #include "state/inventory.h"
+#include "state/soul_coin_balance.h"
 #include "upgrades/upgrade_catalogue.h"
 #include "upgrades/upgrades.h"
 
@@ -72,8 +73,8 @@ void Upgrades::SetText(UpgradeLine line) {
     if (money != nullptr) {
       money->SetValues();
     }
-    if (inventory != nullptr) {
-      inventory->SetSoulCoinsTotalBonusPercent();
+    if (soulCoins != nullptr) {
+      soulCoins->SetSoulCoinsTotalBonusPercent();
     }
   }
   const int level = Level(line);

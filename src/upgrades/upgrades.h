@@ -27,6 +27,7 @@ namespace ss {
 
 class Money;
 class Inventory;
+class SoulCoinBalance;
 class ScrollingScore;
 class Statistics;
 
@@ -80,6 +81,8 @@ class Upgrades {
   Inventory* inventory = nullptr;
   Statistics* statistics = nullptr;  // counts the purchases, when there are statistics
   ScrollingScore* scrollingScore = nullptr;
+  // Their bonus follows the prestige line's level.
+  SoulCoinBalance* soulCoins = nullptr;
 
   // Floating refusal when the cash does not cover a price.
   std::string noCashString = "Not Enough Cash!";

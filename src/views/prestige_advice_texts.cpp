@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "prestige/soul_coins.h"
 #include "state/amount_display.h"
 #include "state/inventory.h"
 #include "upgrades/upgrades.h"
@@ -33,7 +34,7 @@ void Show(Label* label, const std::string& text) {
 }  // namespace
 
 void StatsPanel::UpdatePrestigeAdvice() {
-  if (inventory == nullptr || upgrades == nullptr) {
+  if (inventory == nullptr || upgrades == nullptr || soulCoins == nullptr) {
     return;
   }
   const Inventory& inv = *inventory;
@@ -41,7 +42,7 @@ void StatsPanel::UpdatePrestigeAdvice() {
   for (int k = 0; k < 3; ++k) {
     perHour[k] = statistics->MadePerHour(kBarRecipes[k]);
   }
-  const double total = inv.inactiveSoulCoins + inv.activeSoulCoins;
+  const double total = soulCoins->TotalSoulCoins();
   const PrestigeAdvice advice = AdvisePrestige({inv.copperBars, inv.silverBars, inv.goldBars},
                                                total, upgrades->prestigeUpgradeLevel, perHour);
 

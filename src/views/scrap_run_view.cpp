@@ -5,6 +5,8 @@
 
 #include "market/money.h"
 #include "presentation/scrolling_score.h"
+#include "prestige/club_ranks.h"
+#include "prestige/milestones.h"
 #include "production/scrap_run.h"
 #include "state/inventory.h"
 #include "stats/settings.h"
@@ -41,10 +43,10 @@ void ScrapRunView::ShowCollected(const ScrapYields& /*yields*/) {
   }
   inventory->UpdateInventoryText();
   money->UpdateBalanceText();
-  inventory->SetAllNewImageSteps();
-  inventory->SetAllImages();
-  inventory->SetNewClubRankInt();
-  inventory->SetClubRankImage();
+  milestones->SetAllNewImageSteps();
+  milestones->SetAllImages();
+  clubRanks->SetNewClubRankInt();
+  clubRanks->SetClubRankImage();
 }
 
 void ScrapRunView::OnTap() {

@@ -9,7 +9,9 @@
 
 namespace ss {
 
+class ClubRanks;
 class Inventory;
+class Milestones;
 class Money;
 class ScrapRun;
 class ScrollingScore;
@@ -21,7 +23,9 @@ class ScrapRunView {
  public:
   // --- References (from the scene) ---
   ScrapRun* run = nullptr;
-  Inventory* inventory = nullptr;  // the stock labels, milestones and club rank
+  Inventory* inventory = nullptr;  // the stock labels
+  Milestones* milestones = nullptr;
+  ClubRanks* clubRanks = nullptr;
   Money* money = nullptr;
   ScrollingScore* scrollingScore = nullptr;
   Statistics* statistics = nullptr;  // counts runs and taps, when there are statistics

@@ -9,6 +9,7 @@
 
 #include "core/number_format.h"
 #include "market/money.h"
+#include "prestige/soul_coins.h"
 #include "state/amount_display.h"
 #include "state/inventory.h"
 
@@ -160,14 +161,14 @@ void StatsPanel::UpdateStatsText() {
 StatsFigures StatsPanel::Figures() const {
   return {.networth = money->networth,
           .cash = money->balance,
-          .soulCoins = inventory->inactiveSoulCoins + inventory->activeSoulCoins};
+          .soulCoins = soulCoins->TotalSoulCoins()};
 }
 
 void StatsPanel::Sampled() {
   if (statsCanvas != nullptr && statsCanvas->Drawing()) {
     UpdateStatsText();
   }
-  if (inventory->prestigeCanvas != nullptr && inventory->prestigeCanvas->Drawing()) {
+  if (prestigeCanvas != nullptr && prestigeCanvas->Drawing()) {
     UpdatePrestigeAdvice();
   }
 }

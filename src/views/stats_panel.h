@@ -17,17 +17,21 @@ namespace ss {
 class Inventory;
 class Money;
 class Upgrades;
+class SoulCoins;
 
 class StatsPanel final : public StatsSource {
  public:
   // --- References (from the scene) ---
   Statistics* statistics = nullptr;
   Money* money = nullptr;
-  Inventory* inventory = nullptr;  // the bars and soul coins, and the prestige panel
+  Inventory* inventory = nullptr;  // the bars
   Upgrades* upgrades = nullptr;
+  const SoulCoins* soulCoins = nullptr;
 
   // --- Elements (from the scene) ---
   Canvas* statsCanvas = nullptr;
+  // The prestige panel: while it shows, each sample refreshes the advisor on it.
+  const Canvas* prestigeCanvas = nullptr;
   // The net-worth chart: its data are attributes (stats_chart.h) the page draws from.
   Element* netWorthChart = nullptr;
   Label* statsNoticeText = nullptr;

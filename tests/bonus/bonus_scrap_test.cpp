@@ -25,18 +25,18 @@ struct BonusGame {
     t.money().networth = networth;
     t.money().nextNetworthUpdateTime = 1e9f;
   }
-  void RunUntilButtonDue() { t.RunSeconds(inv().bonusScrapCooldown - t.Now() + 0.01); }
+  void RunUntilButtonDue() { t.RunSeconds(bonusScrap().bonusScrapCooldown - t.Now() + 0.01); }
   void Run(const std::string& command) { t.scene().commands.at(command)(nullptr); }
   // What a claim of the current offer would change.
   double Credited() {
-    const BonusCode* c = FindBonusCode(inv().bonusItemInt);
+    const BonusCode* c = FindBonusCode(bonusScrap().bonusItemInt);
     switch (c->target) {
       case BonusTarget::Stock:
         return inv().Stock(c->kind);
       case BonusTarget::Cash:
         return t.money().balance;
       case BonusTarget::SoulCoins:
-        return inv().inactiveSoulCoins;
+        return soulCoins().inactiveSoulCoins;
     }
     return 0;
   }
@@ -49,6 +49,8 @@ struct BonusGame {
     t.RunFrames(1);
   }
   Inventory& inv() { return t.inventory(); }
+  SoulCoins& soulCoins() { return t.scene().soulCoins; }
+  BonusScrap& bonusScrap() { return t.scene().bonusScrap; }
 
   TestScene t;
 };
@@ -58,7 +60,7 @@ TEST(BonusScrap, TheButtonComesUpOnlyAboveANetWorthOf100OnceTheWaitIsOver) {
     SCOPED_TRACE(networth);
     BonusGame g;
     g.HoldNetWorth(networth);
-    const float due = g.inv().bonusScrapCooldown;
+    const float due = g.bonusScrap().bonusScrapCooldown;
     EXPECT_GE(due, 160.0f);
     EXPECT_LE(due, 199.0f);
     g.t.RunSeconds(due - g.t.Now() - 0.05);
@@ -75,15 +77,15 @@ TEST(BonusScrap, TheButtonDrawsAFreshOfferAndOpensThePanelOnIt) {
   BonusGame g;
   g.HoldNetWorth(500);
   g.RunUntilButtonDue();
-  g.inv().bonusItemValue = 1;  // the start-up offer, which the tap must replace
+  g.bonusScrap().bonusItemValue = 1;  // the start-up offer, which the tap must replace
   g.t.Tap("bonusScrapButton");
   EXPECT_TRUE(g.t.element("bonusScrapCanvas").Drawing());
   EXPECT_FALSE(g.t.element("bonusScrapButton").ActiveSelf());
-  EXPECT_EQ(g.inv().bonusItemValue, 125);
-  EXPECT_GE(g.inv().bonusScrapCooldown, g.t.Now() + 160);
-  EXPECT_LE(g.inv().bonusScrapCooldown, g.t.Now() + 199);
+  EXPECT_EQ(g.bonusScrap().bonusItemValue, 125);
+  EXPECT_GE(g.bonusScrap().bonusScrapCooldown, g.t.Now() + 160);
+  EXPECT_LE(g.bonusScrap().bonusScrapCooldown, g.t.Now() + 199);
   EXPECT_EQ(g.t.element("bonusItemsText").Text(),
-            SellItemAmountText(g.inv().BonusOfferAmount(), g.inv().EndingTextArray));
+            SellItemAmountText(g.bonusScrap().BonusOfferAmount(), g.inv().EndingTextArray));
   EXPECT_TRUE(g.t.element("bonusScrapWatchButton").ActiveSelf());
 }
 
@@ -111,7 +113,7 @@ TEST(BonusScrap, ThePanelShowsExactlyThePictureOfTheOfferedItem) {
   BonusGame g;
   for (auto [code, picture] : kPictures) {
     SCOPED_TRACE(code);
-    g.inv().bonusItemInt = code;
+    g.bonusScrap().bonusItemInt = code;
     g.Run("Inventory.BonusScrapCanvasShow");
     for (const char* name : kAll) {
       EXPECT_EQ(g.t.element(name).ActiveSelf(), std::string(name) == picture) << name;
@@ -126,14 +128,14 @@ TEST(BonusScrap, WatchingToTheEndCreditsTheAmountShownOnceAndClosesThePanel) {
     g.HoldNetWorth(networth);
     g.RunUntilButtonDue();
     g.t.Tap("bonusScrapButton");
-    const double amount = g.inv().BonusOfferAmount();
+    const double amount = g.bonusScrap().BonusOfferAmount();
     const double before = g.Credited();
     g.t.ads.ScriptReady();
     g.t.Tap("bonusScrapWatchButton");
     EXPECT_FALSE(g.t.element("bonusScrapCanvas").Drawing());
     g.t.RunFrames(2);
     EXPECT_EQ(g.Credited(), before + amount);
-    EXPECT_EQ(g.inv().secretUpgradeCounter, 1);
+    EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, 1);
     EXPECT_EQ(g.t.ads.shown, 1);
     EXPECT_FALSE(g.t.element("bonusScrapButton").ActiveSelf());
   }
@@ -144,7 +146,7 @@ TEST(BonusScrap, TheTenthClaimBringsTheSecretButtonWhichRaisesTheMultiplierToTwo
   g.HoldNetWorth(500);
   for (int claim = 1; claim <= 10; ++claim) {
     g.ClaimThroughThePanel();
-    ASSERT_EQ(g.inv().secretUpgradeCounter, claim);
+    ASSERT_EQ(g.bonusScrap().secretUpgradeCounter, claim);
   }
   EXPECT_FALSE(g.t.element("coinMultiplierText").ActiveSelf());
   g.RunUntilButtonDue();
@@ -155,13 +157,13 @@ TEST(BonusScrap, TheTenthClaimBringsTheSecretButtonWhichRaisesTheMultiplierToTwo
   g.t.Tap("secretUpgradeConfirmButton");
   EXPECT_FALSE(g.t.element("secretUpgradeCanvas").Drawing());
   EXPECT_FALSE(g.t.element("secretUpgradeButton").ActiveSelf());
-  EXPECT_EQ(g.inv().SecretUpgradeLevel(), 2);
-  EXPECT_EQ(g.inv().BackupSecretUpgradeLevel(), 2);
-  EXPECT_EQ(g.inv().secretUpgradeCounter, 0);
+  EXPECT_EQ(g.bonusScrap().SecretUpgradeLevel(), 2);
+  EXPECT_EQ(g.bonusScrap().BackupSecretUpgradeLevel(), 2);
+  EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, 0);
   EXPECT_TRUE(g.t.element("coinMultiplierText").ActiveSelf());
   EXPECT_EQ(g.t.element("coinMultiplierText").Text(), "x2");
   // Then the bonus button again, after a fresh wait.
-  EXPECT_GE(g.inv().bonusScrapCooldown, g.t.Now() + 160);
+  EXPECT_GE(g.bonusScrap().bonusScrapCooldown, g.t.Now() + 160);
   g.RunUntilButtonDue();
   EXPECT_TRUE(g.t.element("bonusScrapButton").ActiveSelf());
 }
@@ -183,13 +185,13 @@ TEST(BonusScrap, TheSecretUpgradeRisesOnlyAtTenClaimsAndHealsALevelOfZero) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(::testing::Message() << c.level << "/" << c.backup << "/" << c.counter);
     BonusGame g;
-    g.inv().secretUpgradeLevel = c.level;
-    g.inv().backupSecretUpgradeLevel = c.backup;
-    g.inv().secretUpgradeCounter = c.counter;
+    g.bonusScrap().secretUpgradeLevel = c.level;
+    g.bonusScrap().backupSecretUpgradeLevel = c.backup;
+    g.bonusScrap().secretUpgradeCounter = c.counter;
     g.Run("Inventory.SecretUpgradeButton");
-    EXPECT_EQ(g.inv().secretUpgradeLevel, c.wantLevel);
-    EXPECT_EQ(g.inv().backupSecretUpgradeLevel, c.wantBackup);
-    EXPECT_EQ(g.inv().secretUpgradeCounter, c.wantCounter);
+    EXPECT_EQ(g.bonusScrap().secretUpgradeLevel, c.wantLevel);
+    EXPECT_EQ(g.bonusScrap().backupSecretUpgradeLevel, c.wantBackup);
+    EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, c.wantCounter);
     EXPECT_EQ(g.t.element("coinMultiplierText").ActiveSelf(), c.wantText != nullptr);
     if (c.wantText != nullptr) {
       EXPECT_EQ(g.t.element("coinMultiplierText").Text(), c.wantText);
@@ -200,17 +202,17 @@ TEST(BonusScrap, TheSecretUpgradeRisesOnlyAtTenClaimsAndHealsALevelOfZero) {
 TEST(BonusScrap, ACounterSavedAtTenClaimsBecomesARiseAtStartUp) {
   BonusGame g;
   g.t.money().networth = 1000;  // a played game, which the next start loads
-  g.inv().secretUpgradeLevel = 3;
-  g.inv().backupSecretUpgradeLevel = 3;
-  g.inv().secretUpgradeCounter = 10;
+  g.bonusScrap().secretUpgradeLevel = 3;
+  g.bonusScrap().backupSecretUpgradeLevel = 3;
+  g.bonusScrap().secretUpgradeCounter = 10;
   g.t.Restart();
   g.t.RunFrames(1);
-  EXPECT_EQ(g.inv().SecretUpgradeLevel(), 4);
-  EXPECT_EQ(g.inv().secretUpgradeCounter, 0);
+  EXPECT_EQ(g.bonusScrap().SecretUpgradeLevel(), 4);
+  EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, 0);
   EXPECT_EQ(g.t.element("coinMultiplierText").Text(), "x4");
-  EXPECT_NE(g.inv().bonusItemInt, 0);  // the first offer was drawn first
-  EXPECT_GE(g.inv().bonusScrapCooldown, 160.0f);
-  EXPECT_LE(g.inv().bonusScrapCooldown, 199.0f);
+  EXPECT_NE(g.bonusScrap().bonusItemInt, 0);  // the first offer was drawn first
+  EXPECT_GE(g.bonusScrap().bonusScrapCooldown, 160.0f);
+  EXPECT_LE(g.bonusScrap().bonusScrapCooldown, 199.0f);
 }
 
 TEST(BonusScrap, AnOfferThatIsNotAFiniteAmountShowsNoButtonAndCreditsNothing) {
@@ -227,18 +229,18 @@ TEST(BonusScrap, AnOfferThatIsNotAFiniteAmountShowsNoButtonAndCreditsNothing) {
     const double before = g.Credited();
     g.Run("Inventory.GetBonusItems");
     EXPECT_EQ(g.Credited(), before);
-    EXPECT_EQ(g.inv().secretUpgradeCounter, 0);
+    EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, 0);
   }
   // Soul coins from a damaged save, offered whole above a net worth of 1e11.
   BonusGame g;
   g.HoldNetWorth(2e11);
-  g.inv().inactiveSoulCoins = kInf;
-  g.inv().bonusItemInt = 14;
-  g.inv().bonusItemValue = BonusBaseValue(2e11, 14, kInf);
+  g.soulCoins().inactiveSoulCoins = kInf;
+  g.bonusScrap().bonusItemInt = 14;
+  g.bonusScrap().bonusItemValue = BonusBaseValue(2e11, 14, kInf);
   g.Run("Inventory.BonusScrapCanvasShow");
   EXPECT_FALSE(g.t.element("bonusScrapWatchButton").ActiveSelf());
   g.Run("Inventory.GetBonusItems");
-  EXPECT_EQ(g.inv().secretUpgradeCounter, 0);
+  EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, 0);
 }
 
 }  // namespace

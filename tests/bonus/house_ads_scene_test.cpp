@@ -20,11 +20,10 @@ struct HouseGame {
     game = std::make_unique<Game>(*platform);
     ads.Attach(game->scene().view, game->scene().clock);
     RunSeconds(0.1);
-    Inventory& inv = game->scene().inventory;
     game->scene().money.networth = 500;
     game->scene().money.nextNetworthUpdateTime = 1e9f;
-    inv.bonusItemInt = 2;  // 62 switches
-    inv.bonusItemValue = 125;
+    game->scene().bonusScrap.bonusItemInt = 2;  // 62 switches
+    game->scene().bonusScrap.bonusItemValue = 125;
   }
   void RunSeconds(double seconds) {
     const double end = now + seconds;
@@ -40,6 +39,8 @@ struct HouseGame {
   }
   Element& el(const char* name) { return *game->scene().view.Find(name); }
   Inventory& inv() { return game->scene().inventory; }
+  BonusScrap& bonusScrap() { return game->scene().bonusScrap; }
+  OfflineAllowance& offlineAllowance() { return game->scene().offlineAllowance; }
 
   testing::TestScene t;  // only its platform parts are used
   HouseAdService ads;
@@ -55,7 +56,7 @@ TEST(HouseAdsInGame, WatchingToTheEndCreditsTheOfferAndSkipCreditsNothing) {
     EXPECT_EQ(g.el("bonusScrapWatchButtonLabel").Text(), "Loading\u2026");
     g.RunSeconds(HouseAdService::kReadySeconds);
     EXPECT_EQ(g.el("bonusScrapWatchButtonLabel").Text(), "Watch Video");
-    g.game->scene().inventory.BonusScrapCanvasShow();
+    g.game->scene().bonusScrap.BonusScrapCanvasShow();
     g.Tap("bonusScrapWatchButton");
     g.RunSeconds(1.0);
     EXPECT_TRUE(g.el("adCanvas").Drawing());
@@ -71,14 +72,14 @@ TEST(HouseAdsInGame, WatchingToTheEndCreditsTheOfferAndSkipCreditsNothing) {
     g.RunSeconds(0.1);
     EXPECT_FALSE(g.el("adCanvas").Drawing());
     EXPECT_EQ(g.inv().switches, skip ? 0 : 62);
-    EXPECT_EQ(g.inv().secretUpgradeCounter, skip ? 0 : 1);
+    EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, skip ? 0 : 1);
     EXPECT_EQ(g.game->scene().playAd.adType, skip ? 2 : 0);
   }
 }
 
 TEST(HouseAdsInGame, ARequestWhileAVideoPlaysOnlyChangesTheRewardOwed) {
   HouseGame g;
-  g.inv().offlineMinutes = 120;
+  g.offlineAllowance().offlineMinutes = 120;
   g.RunSeconds(HouseAdService::kReadySeconds);
   g.game->scene().panels.Show(Panel::OfflineEarningsCanvas);
   g.Tap("offlineHoursWatchButton");
@@ -88,7 +89,7 @@ TEST(HouseAdsInGame, ARequestWhileAVideoPlaysOnlyChangesTheRewardOwed) {
   g.RunSeconds(HouseAdService::kVideoSeconds + HouseAdService::kReadySeconds + 1.0);
   EXPECT_FALSE(g.el("adCanvas").Drawing());
   EXPECT_EQ(g.inv().switches, 62);
-  EXPECT_EQ(g.inv().offlineMinutes, 120);
+  EXPECT_EQ(g.offlineAllowance().offlineMinutes, 120);
   EXPECT_FALSE(g.game->scene().playAd.VideoPending());
 }
 

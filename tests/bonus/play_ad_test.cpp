@@ -23,11 +23,13 @@ struct AdGame {
     // An offer of 62 switches (net worth 500, code 2).
     t.money().networth = 500;
     t.money().nextNetworthUpdateTime = 1e9f;
-    inv().bonusItemInt = 2;
-    inv().bonusItemValue = 125;
-    inv().offlineMinutes = 120;
+    bonusScrap().bonusItemInt = 2;
+    bonusScrap().bonusItemValue = 125;
+    offlineAllowance().offlineMinutes = 120;
   }
   Inventory& inv() { return t.inventory(); }
+  BonusScrap& bonusScrap() { return t.scene().bonusScrap; }
+  OfflineAllowance& offlineAllowance() { return t.scene().offlineAllowance; }
   PlayAd& ads() { return t.scene().playAd; }
   bool Logged(const std::string& line) {
     return std::find(log.begin(), log.end(), line) != log.end();
@@ -44,7 +46,7 @@ struct AdGame {
 
 TEST(PlayAd, AFullAllowanceShowsNoVideoAndFloatsTheRefusalButStillOwesTheHours) {
   AdGame g;
-  g.inv().offlineMinutes = 720;
+  g.offlineAllowance().offlineMinutes = 720;
   g.t.ads.ScriptReady();
   g.t.Tap("offlineHoursButton");
   g.t.Tap("offlineHoursWatchButton");
@@ -61,7 +63,7 @@ TEST(PlayAd, TheOfflineWatchControlAddsFourHoursWhenTheVideoIsWatched) {
   g.t.Tap("offlineHoursButton");
   g.t.Tap("offlineHoursWatchButton");
   g.RunFrames(1);
-  EXPECT_EQ(g.inv().offlineMinutes, 360);
+  EXPECT_EQ(g.offlineAllowance().offlineMinutes, 360);
   EXPECT_EQ(g.t.element("offlineHoursInsideText").Text(), "6 Hours");
   EXPECT_FALSE(g.t.element("offlineEarningsCanvas").Drawing());
   EXPECT_EQ(g.ads().adType, 0);
@@ -78,7 +80,7 @@ TEST(PlayAd, SkippedAndFailedVideosGrantNothingAndKeepTheRewardOwed) {
     g.RunFrames(2);
     EXPECT_EQ(g.t.ads.shown, 1);
     EXPECT_EQ(g.inv().switches, 0);
-    EXPECT_EQ(g.inv().secretUpgradeCounter, 0);
+    EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, 0);
     EXPECT_EQ(g.ads().adType, 2);
     EXPECT_TRUE(g.Logged(result == AdResult::Skipped ? "Ad Skipped!" : "Ad Failed!"));
     EXPECT_FALSE(g.Logged("Ad Finished!"));
@@ -117,7 +119,7 @@ TEST(PlayAd, RequestsWhileAVideoWaitsShowOneVideoThatGrantsTheLatestReward) {
   g.RunFrames(10);
   EXPECT_EQ(g.t.ads.shown, 1);
   EXPECT_EQ(g.inv().switches, 62);
-  EXPECT_EQ(g.inv().offlineMinutes, 120);
+  EXPECT_EQ(g.offlineAllowance().offlineMinutes, 120);
   EXPECT_EQ(g.ads().adType, 0);
   EXPECT_FALSE(g.ads().VideoPending());
 }

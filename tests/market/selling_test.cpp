@@ -109,8 +109,8 @@ TEST(SingleSale, AGoldBarAddsFifteenThousandShownAtTheEndOfTheRefreshWindow) {
 
 TEST(SingleSale, UsesTheRaisedValueAndUpdatesTheStockLabels) {
   Market m;
-  m.t.inventory().ActiveSoulCoins(1);
-  m.t.inventory().SoulCoinsTotalBonusPercent(50);
+  m.t.soulCoins().ActiveSoulCoins(1);
+  m.t.soulCoins().SoulCoinsTotalBonusPercent(50);
   m.t.money().SetValues();
   m.t.inventory().ElectricalWires(10000);
   m.Run("Money.SellElectricalWires");

@@ -55,8 +55,8 @@ TEST(SaleValues, StartUpShowsTheBaseValuesOnEveryValueLabel) {
 TEST(SaleValues, ActiveSoulCoinsRaiseEveryValueByTheBonusPercent) {
   TestScene t;
   t.RunFrames(1);
-  t.inventory().ActiveSoulCoins(5);
-  t.inventory().SoulCoinsTotalBonusPercent(50);
+  t.soulCoins().ActiveSoulCoins(5);
+  t.soulCoins().SoulCoinsTotalBonusPercent(50);
   t.money().SetValues();
   for (const ValueCase& c : kValues) {
     SCOPED_TRACE(std::string(DisplayName(c.kind)));
@@ -68,13 +68,13 @@ TEST(SaleValues, ActiveSoulCoinsRaiseEveryValueByTheBonusPercent) {
 TEST(SaleValues, WithoutActiveSoulCoinsTheLastComputedValuesStay) {
   TestScene t;
   t.RunFrames(1);
-  t.inventory().ActiveSoulCoins(5);
-  t.inventory().SoulCoinsTotalBonusPercent(50);
+  t.soulCoins().ActiveSoulCoins(5);
+  t.soulCoins().SoulCoinsTotalBonusPercent(50);
   t.money().SetValues();
   // A Prestige-like reset of the coins: the percent drops, but the values are only recomputed
   // while coins are active.
-  t.inventory().ActiveSoulCoins(0);
-  t.inventory().SoulCoinsTotalBonusPercent(0);
+  t.soulCoins().ActiveSoulCoins(0);
+  t.soulCoins().SoulCoinsTotalBonusPercent(0);
   t.money().SetValues();
   EXPECT_DOUBLE_EQ(t.money().GoldBarsValue(), 22500);
   EXPECT_EQ(t.element("goldBarsValueText").Text(), "Value: $22.5 K");
@@ -83,10 +83,10 @@ TEST(SaleValues, WithoutActiveSoulCoinsTheLastComputedValuesStay) {
 TEST(SaleValues, SetValuesUsesThePercentAsStoredWithoutRecomputingIt) {
   TestScene t;
   t.RunFrames(1);
-  t.inventory().ActiveSoulCoins(10);  // would be 100 % once recomputed
+  t.soulCoins().ActiveSoulCoins(10);  // would be 100 % once recomputed
   t.money().SetValues();
   EXPECT_EQ(t.money().WiresValue(), 1);
-  t.inventory().SetSoulCoinsTotalBonusPercent();
+  t.soulCoins().SetSoulCoinsTotalBonusPercent();
   t.money().SetValues();
   EXPECT_EQ(t.money().WiresValue(), 2);
 }
@@ -103,11 +103,11 @@ TEST(SoulCoinBonus, PercentIsCoinsTimesPrestigeLevelPlusTenOrZeroWithoutCoins) {
                  std::to_string(c.prestigeLevel));
     TestScene t;
     t.RunFrames(1);
-    t.inventory().SoulCoinsTotalBonusPercent(999);
-    t.inventory().ActiveSoulCoins(c.activeCoins);
+    t.soulCoins().SoulCoinsTotalBonusPercent(999);
+    t.soulCoins().ActiveSoulCoins(c.activeCoins);
     t.scene().upgrades.PrestigeUpgradeLevel(c.prestigeLevel);
-    t.inventory().SetSoulCoinsTotalBonusPercent();
-    EXPECT_DOUBLE_EQ(t.inventory().SoulCoinsTotalBonusPercent(), c.percent);
+    t.soulCoins().SetSoulCoinsTotalBonusPercent();
+    EXPECT_DOUBLE_EQ(t.soulCoins().SoulCoinsTotalBonusPercent(), c.percent);
     EXPECT_EQ(t.money().WiresValue(), 1);  // values follow only at the next SetValues
   }
 }
@@ -199,8 +199,8 @@ TEST(NetWorth, IsCashPlusStockAtSaleValuesRecomputedEveryThreeSeconds) {
 TEST(NetWorth, FollowsRaisedValuesAndRoundsToCents) {
   TestScene t;
   t.RunFrames(1);
-  t.inventory().ActiveSoulCoins(1);
-  t.inventory().SoulCoinsTotalBonusPercent(50);
+  t.soulCoins().ActiveSoulCoins(1);
+  t.soulCoins().SoulCoinsTotalBonusPercent(50);
   t.money().SetValues();
   t.inventory().MillberryCopper(3);  // 3 × 0.375 = 1.125
   t.money().Balance(0);

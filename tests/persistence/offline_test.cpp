@@ -62,7 +62,7 @@ TEST_P(PayoutTest, PaysTheMinutesTheAllowanceCovers) {
   TestScene& t = StartGame();
   t.RunFrames(1);
   Inventory& inv = t.inventory();
-  inv.OfflineMinutes(c.allowance);
+  t.offlineAllowance().OfflineMinutes(c.allowance);
   t.scene().scrapRun.ElectricalWireValue(c.wireRate);
   t.scene().scrapRun.SwitchesValue(c.switchRate);
   t.scene().scrapRun.ComputerChipsValue(c.chipRate);
@@ -77,7 +77,7 @@ TEST_P(PayoutTest, PaysTheMinutesTheAllowanceCovers) {
   s.OfflineEarnings();
 
   EXPECT_EQ(s.minutesElapsed, c.minutesPaid);
-  EXPECT_EQ(inv.OfflineMinutes(), c.allowanceAfter);
+  EXPECT_EQ(t.offlineAllowance().OfflineMinutes(), c.allowanceAfter);
   EXPECT_EQ(inv.ElectricalWires(), 10 + c.wireRate * c.minutesPaid);
   EXPECT_EQ(inv.Switches(), 20 + c.switchRate * c.minutesPaid);
   EXPECT_EQ(t.element("wiresAddedText").Text(), c.wires);
@@ -94,7 +94,7 @@ TEST_F(OfflineTest, CashIsRoundedDownAndChipsFromSwitchesToo) {
   TestScene& t = StartGame();
   t.RunFrames(1);
   Inventory& inv = t.inventory();
-  inv.OfflineMinutes(720);
+  t.offlineAllowance().OfflineMinutes(720);
   t.scene().scrapRun.ElectricalWireValue(0);
   t.scene().scrapRun.SwitchesValue(1);
   t.scene().scrapRun.ComputerChipsValue(0);
@@ -117,7 +117,7 @@ TEST_F(OfflineTest, ANetWorthBeyondNumbersNeverSpoilsTheBalance) {
        {Case{inf, 0}, Case{std::numeric_limits<double>::quiet_NaN(), 60}, Case{-1e6, 60}}) {
     TestScene& t = StartGame();
     t.RunFrames(1);
-    t.inventory().OfflineMinutes(720);
+    t.offlineAllowance().OfflineMinutes(720);
     t.money().Networth(c.networth);
     t.money().Balance(5);
     saveLoad().minutesElapsed = c.minutes;
@@ -132,9 +132,9 @@ TEST_F(OfflineTest, TopUpAddsFourHoursUpToTwelve) {
                                             {481, 720}, {719, 720}, {720, 720}};
   TestScene& t = StartGame();
   for (auto [before, after] : kCases) {
-    t.inventory().OfflineMinutes(before);
-    t.inventory().AddOfflineEarningTime();
-    EXPECT_EQ(t.inventory().OfflineMinutes(), after) << "from " << before;
+    t.offlineAllowance().OfflineMinutes(before);
+    t.offlineAllowance().AddOfflineEarningTime();
+    EXPECT_EQ(t.offlineAllowance().OfflineMinutes(), after) << "from " << before;
   }
 }
 
@@ -155,8 +155,8 @@ TEST_F(OfflineTest, AllowanceLabelsShowWholeHoursInTheirColour) {
     for (const char* name : {"offlineHoursText", "offlineHoursInsideText"}) {
       t.element(name).SetColor(kPrevious);
     }
-    t.inventory().OfflineMinutes(c.minutes);
-    t.inventory().UpdateOfflineEarningsText();
+    t.offlineAllowance().OfflineMinutes(c.minutes);
+    t.offlineAllowance().UpdateOfflineEarningsText();
     for (const char* name : {"offlineHoursText", "offlineHoursInsideText"}) {
       EXPECT_EQ(t.element(name).Text(), c.text) << name << " at " << c.minutes;
       EXPECT_EQ(t.element(name).GetColor(), c.colour) << name << " at " << c.minutes;
@@ -171,8 +171,8 @@ TEST_F(OfflineTest, TheVideoRewardTopsUpRefreshesAndClosesThePanel) {
   EXPECT_EQ(t.element("offlineHoursText").GetColor(), kWarningRed);
   t.Tap("offlineHoursButton");
   ASSERT_TRUE(t.element("offlineEarningsCanvas").Drawing());
-  t.inventory().OfflineEarningsButton();
-  EXPECT_EQ(t.inventory().OfflineMinutes(), 240);
+  t.offlineAllowance().OfflineEarningsButton();
+  EXPECT_EQ(t.offlineAllowance().OfflineMinutes(), 240);
   EXPECT_EQ(t.element("offlineHoursText").Text(), "4 Hours");
   EXPECT_EQ(t.element("offlineHoursInsideText").GetColor(), kWhite);
   EXPECT_FALSE(t.element("offlineEarningsCanvas").Drawing());
@@ -184,8 +184,8 @@ TEST_F(OfflineTest, TimeInTheBackgroundIsPaidOnRegainingFocus) {
   TestScene& t = StartGame();
   t.RunFrames(1);
   Inventory& inv = t.inventory();
-  inv.OfflineMinutes(240);
-  inv.UpdateOfflineEarningsText();
+  t.offlineAllowance().OfflineMinutes(240);
+  t.offlineAllowance().UpdateOfflineEarningsText();
   t.scene().scrapRun.ElectricalWireValue(6);
   t.scene().scrapRun.SwitchesValue(2);
   t.scene().scrapRun.ComputerChipsValue(0);
@@ -199,13 +199,13 @@ TEST_F(OfflineTest, TimeInTheBackgroundIsPaidOnRegainingFocus) {
   t.game().Focus(true);
   t.RunFrames(1);
   EXPECT_EQ(saveLoad().minutesElapsed, 240);
-  EXPECT_EQ(inv.OfflineMinutes(), 0);
+  EXPECT_EQ(t.offlineAllowance().OfflineMinutes(), 0);
   EXPECT_EQ(inv.ElectricalWires(), wires + 6 * 240);
   EXPECT_EQ(t.money().Balance(), balance + 1000 / 200 * 240);
   EXPECT_TRUE(t.element("offlineEarningsLoginCanvas").Drawing());
   EXPECT_EQ(t.element("timeAwayText").Text(), "For 4 h 0 min away you earned:");
   EXPECT_EQ(t.element("offlineHoursText").Text(), "4 Hours");
-  inv.UpdateOfflineEarningsText();
+  t.offlineAllowance().UpdateOfflineEarningsText();
   EXPECT_EQ(t.element("offlineHoursText").Text(), "0 Hours");
   EXPECT_EQ(t.element("offlineHoursText").GetColor(), kWarningRed);
   t.Tap("offlineEarningsCollectButton");

@@ -75,7 +75,7 @@ TEST(RecordFields, EveryLinesFieldsMapToItsOwnState) {
       up.*info.reductionPercent = 100 + static_cast<int>(Index(info.line));
     }
   }
-  const PlayerData d = CollectPlayerData(t.inventory(), t.money(), up, t.scene().scrapRun);
+  const PlayerData d = CollectPlayerData(t.scene().live);
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     SCOPED_TRACE(std::string(info.stem));
     const PlayerDataField* level = LineField(info.line, RecordSource::Level);
@@ -92,7 +92,7 @@ TEST(RecordFields, EveryLinesFieldsMapToItsOwnState) {
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     up.Level(info.line) = 0;
   }
-  ApplyPlayerData(d, t.inventory(), t.money(), up, t.scene().scrapRun);
+  ApplyPlayerData(d, t.scene().live);
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     EXPECT_EQ(up.Level(info.line), 1 + static_cast<int>(Index(info.line))) << info.stem;
   }

@@ -20,7 +20,7 @@ constexpr const char* kStamp = "20261222-120000";
 
 // The record copied back out of the game equals `expected` in every field but saveTime.
 void ExpectLiveState(Scene& scene, PlayerData expected) {
-  PlayerData live = CollectPlayerData(scene.inventory, scene.money, scene.upgrades, scene.scrapRun);
+  PlayerData live = CollectPlayerData(scene.live);
   live.saveTime = expected.saveTime;
   for (const PlayerDataField& field : PlayerDataFields()) {
     JsonWriter a, b;
@@ -206,7 +206,7 @@ TEST_F(SaveLoadTest, ClockSetBackPaysNothingAndTakesNothing) {
   WriteRecord(kMain, d);
   TestScene& t = StartGame();
   EXPECT_EQ(saveLoad().minutesElapsed, 0);
-  EXPECT_EQ(t.inventory().OfflineMinutes(), 240);
+  EXPECT_EQ(t.offlineAllowance().OfflineMinutes(), 240);
   EXPECT_EQ(t.inventory().ElectricalWires(), 50);
   EXPECT_EQ(t.money().Balance(), 111);
   EXPECT_FALSE(t.element("offlineEarningsLoginCanvas").Drawing());
@@ -216,7 +216,7 @@ TEST_F(SaveLoadTest, FocusLostAndRegainedWithinAMinuteChangesNothing) {
   TestScene& t = StartGame();
   t.RunFrames(1);
   t.inventory().TestFillInventory();
-  t.inventory().OfflineMinutes(720);
+  t.offlineAllowance().OfflineMinutes(720);
   t.game().Focus(false);
   t.RunFrames(1);
   const PlayerData saved = ReadRecord(kMain);
@@ -258,8 +258,7 @@ TEST_F(SaveLoadTest, ClosingSavesTheMainFileAndARestartFindsTheGameAsItWas) {
   t.scene().upgrades.Buy(UpgradeLine::WireProcessTime);  // a class-wide current time
   t.scene().upgrades.Buy(UpgradeLine::WireProcessCost);  // a decimal reduction
   t.RunSeconds(5);
-  PlayerData before =
-      CollectPlayerData(t.inventory(), t.money(), t.scene().upgrades, t.scene().scrapRun);
+  PlayerData before = CollectPlayerData(t.scene().live);
   ASSERT_LT(Upgrades::WireProcessTimeUpgradeCurrentTime(), 3.5f);
   t.game().Close();
   // The new scene starts the class-wide times over; only the file brings them back.
@@ -313,14 +312,14 @@ TEST_F(SaveLoadTest, FormulaPricesFollowTheLoadedLevelAtTheStartUpRefresh) {
 TEST_F(SaveLoadTest, EveryRecordFieldGoesBackToItsLiveValue) {
   TestScene& t = StartGame();
   const PlayerData sample = test::SamplePlayerData();
-  ApplyPlayerData(sample, t.inventory(), t.money(), t.scene().upgrades, t.scene().scrapRun);
+  ApplyPlayerData(sample, t.scene().live);
   ExpectLiveState(t.scene(), sample);
 }
 
 TEST_F(SaveLoadTest, AHigherLiveMultiplierLevelStaysWhenTheBackupIsLoaded) {
   TestScene& t = StartGame();
   t.RunFrames(1);
-  t.inventory().secretUpgradeLevel = 5;
+  t.bonusScrap().secretUpgradeLevel = 5;
   // Saved on losing focus, so regaining it finds nothing new to save before loading.
   t.game().Focus(false);
   t.RunFrames(1);
@@ -337,8 +336,8 @@ TEST_F(SaveLoadTest, AHigherLiveMultiplierLevelStaysWhenTheBackupIsLoaded) {
   t.RunFrames(1);
   EXPECT_EQ(t.element("debugText").Text(), "Backup Save");
   EXPECT_EQ(t.money().Balance(), 222);
-  EXPECT_EQ(t.inventory().SecretUpgradeLevel(), 5);
-  EXPECT_EQ(t.inventory().BackupSecretUpgradeLevel(), 3);
+  EXPECT_EQ(t.bonusScrap().SecretUpgradeLevel(), 5);
+  EXPECT_EQ(t.bonusScrap().BackupSecretUpgradeLevel(), 3);
 }
 
 TEST_F(SaveLoadTest, AFolderThatCannotBeWrittenKeepsTheOldFilesAndTheGameGoesOn) {

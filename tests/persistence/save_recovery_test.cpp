@@ -119,7 +119,7 @@ TEST_F(SaveRecoveryTest, RegainingFocusKeepsWhatWasPlayedInTheBackground) {
 TEST_F(SaveRecoveryTest, TimeAwayWithTheGameUnchangedIsStillPaidOnRegainingFocus) {
   TestScene& t = StartGame();
   t.RunFrames(1);
-  t.inventory().OfflineMinutes(60);
+  t.offlineAllowance().OfflineMinutes(60);
   t.scene().scrapRun.ElectricalWireValue(3);
   t.money().Balance(1);  // a played game: an empty main record would give way to the backup
   t.game().Focus(false);
@@ -211,8 +211,7 @@ TEST_F(SaveRecoveryTest, ImpossibleValuesAreRepairedAtLoadToldOnceAndTheFileIsKe
     const std::vector<uint8_t> original = ReadBytes(kMain);
 
     TestScene& t = StartGame();
-    PlayerData live =
-        CollectPlayerData(t.inventory(), t.money(), t.scene().upgrades, t.scene().scrapRun);
+    PlayerData live = CollectPlayerData(t.scene().live);
     EXPECT_EQ(GetField(live, c.field), c.repaired);
     t.RunFrames(1);
     EXPECT_EQ(live.balance, c.field == std::string("balance") ? 0 : 25) << "the rest stays";

@@ -64,9 +64,9 @@ TEST_F(SnapshotsTest, PrestigeAndImportSnapshotTheGameTheyReplace) {
   StartGame();
   TestScene& g = game();
   g.RunFrames(1);
-  g.inventory().inactiveSoulCoins = 60;
+  g.soulCoins().inactiveSoulCoins = 60;
   g.money().balance = 777;
-  g.inventory().ActivatePrestige();
+  g.prestige().ActivatePrestige();
   const std::optional<PlayerData> before = snapshots().Read(Snapshots::kBeforePrestige);
   ASSERT_TRUE(before);
   EXPECT_EQ(before->balance, 777);
@@ -155,8 +155,8 @@ TEST_F(SnapshotsTest, ANewGameAfterLostSavesKeepsTheOldSnapshotsUntilOneIsRestor
     g.RunFrames(1);
     g.money().balance = 5;
     Roll(3600, 30);
-    g.inventory().inactiveSoulCoins = 60;
-    g.inventory().ActivatePrestige();
+    g.soulCoins().inactiveSoulCoins = 60;
+    g.prestige().ActivatePrestige();
     for (const auto& [name, bytes] : before) {
       EXPECT_EQ(ReadBytes(name), bytes) << name << " was written over";
     }

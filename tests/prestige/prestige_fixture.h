@@ -47,6 +47,11 @@ struct Prestige {
   bool Active(std::string_view name) { return t.element(name).ActiveSelf(); }
 
   Inventory& inv() { return t.inventory(); }
+  SoulCoins& soulCoins() { return t.scene().soulCoins; }
+  ::ss::Prestige& prestige() { return t.scene().prestige; }
+  ClubRanks& clubRanks() { return t.scene().clubRanks; }
+  BonusScrap& bonusScrap() { return t.scene().bonusScrap; }
+  OfflineAllowance& offlineAllowance() { return t.scene().offlineAllowance; }
   Money& money() { return t.money(); }
   Upgrades& upgrades() { return t.scene().upgrades; }
 

@@ -39,8 +39,8 @@ TEST(Prestige, AskingToActivateWarnsAsTheCoinsDeserve) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.inactive << " inactive, " << c.active << " active");
     Prestige p;
-    p.inv().InactiveSoulCoins(c.inactive);
-    p.inv().ActiveSoulCoins(c.active);
+    p.soulCoins().InactiveSoulCoins(c.inactive);
+    p.soulCoins().ActiveSoulCoins(c.active);
     p.Run("Inventory.PreActivatePrestige");
     EXPECT_EQ(p.Active("noSoulCoinsWarningPanel"), c.noCoins);
     EXPECT_EQ(p.Active("activatePrestigeWarningPanel"), c.info != nullptr);
@@ -74,12 +74,12 @@ TEST(Prestige, ConfirmingResetsTheRunActivatesTheCoinsAndKeepsWhatLasts) {
   }
   up.PrestigeUpgradeLevel(0);
   up.PrestigeUpgradePrice(40000000);
-  inv.InactiveSoulCoins(60);
-  inv.CurrentClubRank(3);
-  inv.OfflineMinutes(300);
+  p.soulCoins().InactiveSoulCoins(60);
+  p.clubRanks().CurrentClubRank(3);
+  p.offlineAllowance().OfflineMinutes(300);
   inv.TutorialCompleted(true);
-  inv.SecretUpgradeLevel(4);
-  inv.SecretUpgradeCounter(7);
+  p.bonusScrap().SecretUpgradeLevel(4);
+  p.bonusScrap().SecretUpgradeCounter(7);
   p.t.scene().scrapRun.electricalWireValue = 9;
 
   p.t.Tap("prestigeButton");
@@ -87,10 +87,10 @@ TEST(Prestige, ConfirmingResetsTheRunActivatesTheCoinsAndKeepsWhatLasts) {
   p.t.Tap("confirmPrestigeButton");
 
   EXPECT_FALSE(p.Active("activatePrestigeWarningPanel"));
-  EXPECT_TRUE(inv.prestigeCanvas->Drawing());
-  EXPECT_EQ(inv.ActiveSoulCoins(), 60);
-  EXPECT_EQ(inv.InactiveSoulCoins(), 0);
-  EXPECT_EQ(inv.SoulCoinsTotalBonusPercent(), 600);
+  EXPECT_TRUE(p.prestige().prestigeCanvas->Drawing());
+  EXPECT_EQ(p.soulCoins().ActiveSoulCoins(), 60);
+  EXPECT_EQ(p.soulCoins().InactiveSoulCoins(), 0);
+  EXPECT_EQ(p.soulCoins().SoulCoinsTotalBonusPercent(), 600);
   EXPECT_EQ(p.Text("activeSoulCoinsAmountText"), "60");
   EXPECT_EQ(p.Text("inactiveSoulCoinsAmountText"), "0");
   EXPECT_EQ(p.Text("activeSoulCoinsPercentText"), "(+600 %)");
@@ -128,13 +128,13 @@ TEST(Prestige, ConfirmingResetsTheRunActivatesTheCoinsAndKeepsWhatLasts) {
   // Kept: the prestige line, the club rank, the allowance, the last yields, the tutorial flag and
   // the coin multiplier.
   EXPECT_EQ(up.PrestigeUpgradePrice(), 40000000);
-  EXPECT_EQ(inv.CurrentClubRank(), 3);
-  EXPECT_EQ(inv.OfflineMinutes(), 300);
+  EXPECT_EQ(p.clubRanks().CurrentClubRank(), 3);
+  EXPECT_EQ(p.offlineAllowance().OfflineMinutes(), 300);
   EXPECT_EQ(p.t.scene().scrapRun.ElectricalWireValue(), 9);
   EXPECT_TRUE(inv.TutorialCompleted());
-  EXPECT_EQ(inv.SecretUpgradeLevel(), 4);
-  EXPECT_EQ(inv.BackupSecretUpgradeLevel(), 4);
-  EXPECT_EQ(inv.SecretUpgradeCounter(), 7);
+  EXPECT_EQ(p.bonusScrap().SecretUpgradeLevel(), 4);
+  EXPECT_EQ(p.bonusScrap().BackupSecretUpgradeLevel(), 4);
+  EXPECT_EQ(p.bonusScrap().SecretUpgradeCounter(), 7);
 
   // The net worth follows on the next frame: nothing is left to count.
   p.t.RunFrames(1);
@@ -143,13 +143,13 @@ TEST(Prestige, ConfirmingResetsTheRunActivatesTheCoinsAndKeepsWhatLasts) {
 
 TEST(Prestige, CancellingChangesNothing) {
   Prestige p;
-  p.inv().InactiveSoulCoins(60);
+  p.soulCoins().InactiveSoulCoins(60);
   p.money().Balance(1234);
   p.t.Tap("prestigeButton");
   p.t.Tap("activatePrestigeButton");
   p.t.Tap("cancelPrestigeButton");
   EXPECT_FALSE(p.Active("activatePrestigeWarningPanel"));
-  EXPECT_EQ(p.inv().InactiveSoulCoins(), 60);
+  EXPECT_EQ(p.soulCoins().InactiveSoulCoins(), 60);
   EXPECT_EQ(p.money().Balance(), 1234);
 }
 
@@ -172,7 +172,7 @@ TEST(Prestige, SwitchedOnAutomationIsSwitchedOffCleanly) {
   p.t.RunSeconds(1.0);
   ASSERT_EQ(produce.GetColor(), kActiveColor);
   ASSERT_EQ(sell.GetColor(), kActiveColor);
-  p.inv().InactiveSoulCoins(1);
+  p.soulCoins().InactiveSoulCoins(1);
   p.t.FloatingTexts();
 
   p.Run("Inventory.ActivatePrestige");

@@ -68,13 +68,13 @@ TEST(ClubRanks, TheBadgeRisesAtTheEndOfARunAndNeverFalls) {
     p.money().Balance(s.balance);
     // Between runs nothing moves.
     p.t.RunFrames(2);
-    if (s.rank > p.inv().CurrentClubRank()) {
-      EXPECT_EQ(ShownBadges(p).size(), p.inv().CurrentClubRank() > 0 ? 1u : 0u);
+    if (s.rank > p.clubRanks().CurrentClubRank()) {
+      EXPECT_EQ(ShownBadges(p).size(), p.clubRanks().CurrentClubRank() > 0 ? 1u : 0u);
     }
     p.EndScrapRun();
-    EXPECT_EQ(p.inv().CurrentClubRank(), s.rank);
+    EXPECT_EQ(p.clubRanks().CurrentClubRank(), s.rank);
     EXPECT_EQ(ShownBadges(p), s.shown);
-    EXPECT_EQ(p.inv().newClubRank, s.qualifiesFor);
+    EXPECT_EQ(p.clubRanks().newClubRank, s.qualifiesFor);
   }
 }
 
@@ -82,14 +82,14 @@ TEST(ClubRanks, PrestigeKeepsTheBadgeAndARestartShowsTheSavedRank) {
   Prestige p;
   p.money().Balance(1e9);
   p.EndScrapRun();
-  p.inv().InactiveSoulCoins(1);
+  p.soulCoins().InactiveSoulCoins(1);
   p.Run("Inventory.ActivatePrestige");
-  EXPECT_EQ(p.inv().CurrentClubRank(), 2);
+  EXPECT_EQ(p.clubRanks().CurrentClubRank(), 2);
   EXPECT_EQ(ShownBadges(p), std::vector<std::string>{"billionClubImage"});
 
-  p.inv().CurrentClubRank(5);
+  p.clubRanks().CurrentClubRank(5);
   p.Restart();
-  EXPECT_EQ(p.inv().CurrentClubRank(), 5);
+  EXPECT_EQ(p.clubRanks().CurrentClubRank(), 5);
   EXPECT_EQ(ShownBadges(p), std::vector<std::string>{"quintillionClubImage"});
 }
 
@@ -119,16 +119,13 @@ TEST(MilestoneRule, StepsAtOneTenFiftyAndHundred) {
 struct Family {
   const char* stem;
   double Inventory::*stock;
-  int Inventory::*currentStep;
+  std::size_t shelf;  // its row in the milestone table
 };
 
 const Family kFamilies[] = {
-    {"copperCoin", &Inventory::copperCoins, &Inventory::currentCopperCoinStep},
-    {"silverCoin", &Inventory::silverCoins, &Inventory::currentSilverCoinStep},
-    {"goldCoin", &Inventory::goldCoins, &Inventory::currentGoldCoinStep},
-    {"copperBar", &Inventory::copperBars, &Inventory::currentCopperBarStep},
-    {"silverBar", &Inventory::silverBars, &Inventory::currentSilverBarStep},
-    {"goldBar", &Inventory::goldBars, &Inventory::currentGoldBarStep},
+    {"copperCoin", &Inventory::copperCoins, 0}, {"silverCoin", &Inventory::silverCoins, 1},
+    {"goldCoin", &Inventory::goldCoins, 2},     {"copperBar", &Inventory::copperBars, 3},
+    {"silverBar", &Inventory::silverBars, 4},   {"goldBar", &Inventory::goldBars, 5},
 };
 
 // The step pictures of a family that show, as step numbers.
@@ -158,7 +155,8 @@ TEST(Milestones, EachFamilyShowsTheStepOfItsStockOnlyWhenARunEnds) {
       p.inv().*f.stock = s.stock;
       p.EndScrapRun();
       EXPECT_EQ(ShownSteps(p, f), s.shown);
-      EXPECT_EQ(p.inv().*f.currentStep, s.shown.empty() ? 0 : s.shown.front());
+      EXPECT_EQ(p.t.milestones().shelves[f.shelf].currentStep,
+                s.shown.empty() ? 0 : s.shown.front());
     }
   }
 }
@@ -179,7 +177,7 @@ TEST(Milestones, SalesAndSmeltsWaitForTheNextRunButPrestigeUpdatesAtOnce) {
   p.EndScrapRun();
   EXPECT_EQ(ShownSteps(p, coins), std::vector<int>{2});
 
-  p.inv().InactiveSoulCoins(1);
+  p.soulCoins().InactiveSoulCoins(1);
   p.Run("Inventory.ActivatePrestige");
   EXPECT_TRUE(ShownSteps(p, coins).empty());
 }

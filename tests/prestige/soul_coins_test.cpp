@@ -56,16 +56,16 @@ TEST(SoulCoinRules, BulkAmountIsWholeStaysInItsTierAndIsNeverNegative) {
 
 TEST(SoulCoins, BulkPurchaseBuysUpToTheTierAndTheNewPricesShow) {
   Prestige p;
-  p.inv().InactiveSoulCoins(99);
+  p.soulCoins().InactiveSoulCoins(99);
   p.SetBars(100, 50, 10);
   p.Run("Inventory.UpdatePrestigeText");
-  EXPECT_EQ(p.inv().SoulCoinBuyMaxAmount(), 1);
+  EXPECT_EQ(p.soulCoins().SoulCoinBuyMaxAmount(), 1);
   EXPECT_TRUE(p.Active("buyMaxButton"));
   EXPECT_EQ(p.Text("copperBarMaxPriceText"), "10");
 
   p.t.Tap("prestigeButton");
   p.t.Tap("buyMaxButton");
-  EXPECT_EQ(p.inv().InactiveSoulCoins(), 100);
+  EXPECT_EQ(p.soulCoins().InactiveSoulCoins(), 100);
   EXPECT_EQ(p.inv().CopperBars(), 90);
   EXPECT_EQ(p.inv().SilverBars(), 45);
   EXPECT_EQ(p.inv().GoldBars(), 9);
@@ -74,7 +74,7 @@ TEST(SoulCoins, BulkPurchaseBuysUpToTheTierAndTheNewPricesShow) {
   EXPECT_EQ(p.Text("goldBarPriceText"), "3");
   EXPECT_EQ(p.Text("inactiveSoulCoinsAmountText"), "100");
   // 90 / 20 copper, 45 / 10 silver, 9 / 3 gold: three more at the new prices.
-  EXPECT_EQ(p.inv().SoulCoinBuyMaxAmount(), 3);
+  EXPECT_EQ(p.soulCoins().SoulCoinBuyMaxAmount(), 3);
 }
 
 TEST(SoulCoins, BulkButtonIsActiveExactlyWhileTheBarsPayForACoin) {
@@ -91,7 +91,7 @@ TEST(SoulCoins, BulkButtonIsActiveExactlyWhileTheBarsPayForACoin) {
     Prestige p;
     p.SetBars(c.copper, 100, 100);
     p.Run("Inventory.UpdatePrestigeText");
-    EXPECT_EQ(p.inv().SoulCoinBuyMaxAmount(), c.expected);
+    EXPECT_EQ(p.soulCoins().SoulCoinBuyMaxAmount(), c.expected);
     EXPECT_EQ(p.Active("buyMaxButton"), c.active);
     EXPECT_EQ(p.Text("copperBarMaxPriceText"), c.copperMax);
     EXPECT_EQ(p.Text("goldBarMaxPriceText"), c.goldMax);
@@ -100,11 +100,11 @@ TEST(SoulCoins, BulkButtonIsActiveExactlyWhileTheBarsPayForACoin) {
 
 TEST(SoulCoins, TotalOfHundredCapsTheBulkAmountAtNineHundred) {
   Prestige p;
-  p.inv().ActiveSoulCoins(60);
-  p.inv().InactiveSoulCoins(40);
+  p.soulCoins().ActiveSoulCoins(60);
+  p.soulCoins().InactiveSoulCoins(40);
   p.SetBars(1e6, 1e6, 1e6);
   p.Run("Inventory.BuyMaxSoulCoins");
-  EXPECT_EQ(p.inv().InactiveSoulCoins(), 940);
+  EXPECT_EQ(p.soulCoins().InactiveSoulCoins(), 940);
   EXPECT_EQ(p.inv().CopperBars(), 1e6 - 900 * 20);
   EXPECT_EQ(p.inv().SilverBars(), 1e6 - 900 * 10);
   EXPECT_EQ(p.inv().GoldBars(), 1e6 - 900 * 3);
@@ -117,12 +117,12 @@ TEST(SoulCoins, DamagedBarStocksBuyNothingInBulk) {
   for (double bad : {-50.0, static_cast<double>(NAN)}) {
     SCOPED_TRACE(bad);
     Prestige p;
-    p.inv().InactiveSoulCoins(5);
+    p.soulCoins().InactiveSoulCoins(5);
     p.SetBars(500, bad, 500);
     p.Run("Inventory.BuyMaxSoulCoins");
-    EXPECT_EQ(p.inv().SoulCoinBuyMaxAmount(), 0);
+    EXPECT_EQ(p.soulCoins().SoulCoinBuyMaxAmount(), 0);
     EXPECT_FALSE(p.Active("buyMaxButton"));
-    EXPECT_EQ(p.inv().InactiveSoulCoins(), 5);
+    EXPECT_EQ(p.soulCoins().InactiveSoulCoins(), 5);
     EXPECT_EQ(p.inv().CopperBars(), 500);
     EXPECT_EQ(p.inv().GoldBars(), 500);
     EXPECT_EQ(std::isnan(p.inv().SilverBars()), std::isnan(bad));
@@ -135,7 +135,7 @@ TEST(SoulCoins, BuyingOneTakesTheUnitPricesAndOneBarShortChangesNothing) {
   p.Run("Inventory.BuySoulCoin");
   EXPECT_EQ(p.t.FloatingTexts(),
             std::vector<std::string>{"Not Enough Materials!@soulCoinBuyButton"});
-  EXPECT_EQ(p.inv().InactiveSoulCoins(), 0);
+  EXPECT_EQ(p.soulCoins().InactiveSoulCoins(), 0);
   EXPECT_EQ(p.inv().CopperBars(), 10);
   EXPECT_EQ(p.inv().SilverBars(), 5);
   EXPECT_EQ(p.inv().GoldBars(), 0);
@@ -143,7 +143,7 @@ TEST(SoulCoins, BuyingOneTakesTheUnitPricesAndOneBarShortChangesNothing) {
   p.inv().GoldBars(1);
   p.Run("Inventory.BuySoulCoin");
   EXPECT_TRUE(p.t.FloatingTexts().empty());
-  EXPECT_EQ(p.inv().InactiveSoulCoins(), 1);
+  EXPECT_EQ(p.soulCoins().InactiveSoulCoins(), 1);
   EXPECT_EQ(p.inv().CopperBars(), 0);
   EXPECT_EQ(p.inv().SilverBars(), 0);
   EXPECT_EQ(p.inv().GoldBars(), 0);
@@ -155,32 +155,32 @@ TEST(SoulCoins, BuyingOneTakesTheUnitPricesAndOneBarShortChangesNothing) {
 // reads the tier of the total it is made at.
 TEST(SoulCoins, APurchaseBeforeAnyRefreshPaysTheTierPrice) {
   Prestige p;
-  ASSERT_EQ(p.inv().SoulCoinCopperPrice(), 0);
+  ASSERT_EQ(p.soulCoins().SoulCoinCopperPrice(), 0);
   p.Run("Inventory.BuySoulCoin");
-  EXPECT_EQ(p.inv().InactiveSoulCoins(), 0);
+  EXPECT_EQ(p.soulCoins().InactiveSoulCoins(), 0);
   p.Run("Inventory.BuyMaxSoulCoins");
-  EXPECT_EQ(p.inv().InactiveSoulCoins(), 0);
+  EXPECT_EQ(p.soulCoins().InactiveSoulCoins(), 0);
 
-  p.inv().InactiveSoulCoins(150);
+  p.soulCoins().InactiveSoulCoins(150);
   p.SetBars(40, 20, 6);
   p.Run("Inventory.BuyMaxSoulCoins");
-  EXPECT_EQ(p.inv().InactiveSoulCoins(), 152);
+  EXPECT_EQ(p.soulCoins().InactiveSoulCoins(), 152);
   EXPECT_EQ(p.inv().GoldBars(), 0);
 }
 
 TEST(SoulCoins, PanelTextsShowCountsPercentagesAndTheDescription) {
   Prestige p;
   p.upgrades().PrestigeUpgradeLevel(5);
-  p.inv().ActiveSoulCoins(12345);
-  p.inv().InactiveSoulCoins(3);
+  p.soulCoins().ActiveSoulCoins(12345);
+  p.soulCoins().InactiveSoulCoins(3);
   p.t.Tap("prestigeButton");
-  EXPECT_TRUE(p.inv().prestigeCanvas->Drawing());
+  EXPECT_TRUE(p.prestige().prestigeCanvas->Drawing());
   EXPECT_EQ(p.Text("activeSoulCoinsAmountText"), "12.3");
   EXPECT_EQ(p.Text("activeSoulCoinsEndingText"), "Thousand");
   EXPECT_EQ(p.Text("inactiveSoulCoinsAmountText"), "3");
   EXPECT_EQ(p.Text("inactiveSoulCoinsEndingText"), "");
   // 12,345 × 15 = 185,175 percent now, 12,348 × 15 = 185,220 after activating.
-  EXPECT_EQ(p.inv().SoulCoinsTotalBonusPercent(), 185175);
+  EXPECT_EQ(p.soulCoins().SoulCoinsTotalBonusPercent(), 185175);
   EXPECT_EQ(p.Text("activeSoulCoinsPercentText"), "(+185.1K %)");
   EXPECT_EQ(p.Text("activeSoulCoinsPercentText2"), "+185.2K %");
   EXPECT_EQ(p.Text("soulCoinDescriptionText"),

@@ -35,6 +35,7 @@ struct Production {
   Workarea& work() { return t.scene().workarea; }
   ProgressBars& bars() { return t.scene().progressBars; }
   Inventory& inv() { return t.inventory(); }
+  BonusScrap& bonusScrap() { return t.scene().bonusScrap; }
   Money& money() { return t.money(); }
   Upgrades& upgrades() { return t.scene().upgrades; }
   RoutineScheduler& routines() { return t.scene().routines; }

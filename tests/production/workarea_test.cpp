@@ -146,7 +146,7 @@ TEST(Recipes, GainsAndNeedsFollowTheLevelsOfTheMoment) {
   p.money().Balance(1e6);
 
   // 10 Silver Nuggets, multiplier 3 and Silver Coin level 2: 3 × (2 + 1) = 9 coins.
-  p.inv().SecretUpgradeLevel(3);
+  p.bonusScrap().SecretUpgradeLevel(3);
   p.upgrades().SilverCoinUpgradeLevel(2);
   p.inv().SilverNuggets(10);
   p.Run("Workarea.SmeltNuggetsCoin");

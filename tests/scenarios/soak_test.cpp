@@ -148,8 +148,7 @@ TEST(Soak, ADayWithEveryAutomaticToggleOnStaysSoundAndFlat) {
       t.game().Frame(static_cast<float>(time));
       t.ads.DeliverPending();
     }
-    ExpectSound(CollectPlayerData(scene.inventory, scene.money, scene.upgrades, scene.scrapRun),
-                hour);
+    ExpectSound(CollectPlayerData(scene.live), hour);
     for (const ItemFamily& f : ItemFamilies()) {
       EXPECT_TRUE(std::isfinite(scene.money.*f.value)) << "hour " << hour;
     }

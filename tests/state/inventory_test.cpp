@@ -16,11 +16,11 @@ TEST(Inventory, SecretUpgradeLevelNeverLowersAndHealsFromItsBackup) {
   for (const Case c :
        {Case{5, 5, 3, 5, 5}, Case{5, 5, 7, 7, 7}, Case{0, 4, 2, 4, 4}, Case{0, 4, 6, 6, 6}}) {
     TestScene t;
-    t.inventory().secretUpgradeLevel = c.level;
-    t.inventory().backupSecretUpgradeLevel = c.backup;
-    t.inventory().SecretUpgradeLevel(c.set);
-    EXPECT_EQ(t.inventory().secretUpgradeLevel, c.wantLevel);
-    EXPECT_EQ(t.inventory().backupSecretUpgradeLevel, c.wantBackup);
+    t.bonusScrap().secretUpgradeLevel = c.level;
+    t.bonusScrap().backupSecretUpgradeLevel = c.backup;
+    t.bonusScrap().SecretUpgradeLevel(c.set);
+    EXPECT_EQ(t.bonusScrap().secretUpgradeLevel, c.wantLevel);
+    EXPECT_EQ(t.bonusScrap().backupSecretUpgradeLevel, c.wantBackup);
   }
 }
 
@@ -32,7 +32,7 @@ TEST(Inventory, FreshGameAndTestFill) {
     EXPECT_EQ(t.inventory().Stock(k), 0);
     EXPECT_EQ(t.money().Value(k), base[Index(k)]);
   }
-  EXPECT_EQ(t.inventory().OfflineMinutesMax(), 720);
+  EXPECT_EQ(t.offlineAllowance().OfflineMinutesMax(), 720);
   EXPECT_EQ(t.app.targetFrameRate, 60);
   const std::string shown = t.element("electricalWiresText").Text();
   t.inventory().TestFillInventory();

@@ -312,19 +312,18 @@ TEST_F(SettingsTest, WithoutTheConfirmationPrestigeRunsWhereTheWarningWouldShow)
   g.RunFrames(1);
   g.Tap("settingsButton");
   g.Tap("confirmPrestigeSettingButton");
-  Inventory& inv = g.inventory();
   // No coins: still refused.
-  inv.inactiveSoulCoins = 0;
-  inv.PreActivatePrestige();
+  g.soulCoins().inactiveSoulCoins = 0;
+  g.prestige().PreActivatePrestige();
   EXPECT_TRUE(element("noSoulCoinsWarningPanel").ActiveSelf());
   EXPECT_EQ(g.scene().statistics.record.prestiges, 0);
   element("noSoulCoinsWarningPanel").SetActive(false);
 
-  inv.inactiveSoulCoins = 60;
-  inv.PreActivatePrestige();
+  g.soulCoins().inactiveSoulCoins = 60;
+  g.prestige().PreActivatePrestige();
   EXPECT_FALSE(element("activatePrestigeWarningPanel").ActiveSelf());
   EXPECT_EQ(g.scene().statistics.record.prestiges, 1);
-  EXPECT_EQ(inv.inactiveSoulCoins, 0);
+  EXPECT_EQ(g.soulCoins().inactiveSoulCoins, 0);
 }
 
 }  // namespace

@@ -21,6 +21,13 @@ class TestScene : public HeadlessGame {
   Scene& scene() { return game().scene(); }
   Inventory& inventory() { return scene().inventory; }
   Money& money() { return scene().money; }
+  // The parts of the game's Inventory that are components of their own.
+  SoulCoins& soulCoins() { return scene().soulCoins; }
+  Prestige& prestige() { return scene().prestige; }
+  ClubRanks& clubRanks() { return scene().clubRanks; }
+  Milestones& milestones() { return scene().milestones; }
+  BonusScrap& bonusScrap() { return scene().bonusScrap; }
+  OfflineAllowance& offlineAllowance() { return scene().offlineAllowance; }
   Element& element(std::string_view name);
 
   // Runs frames until at least `seconds` more of game time have passed.
