@@ -324,7 +324,9 @@ test('a scroll bar scrolls its list, also in the frame that shows the panel', as
     el('panel', 'canvas', 'screen', { style: 'panel', shown: false }),
     el('bar', 'scrollbar', 'panel', { value: 1 }),
     el('list', 'scrollview', 'panel', { style: 'list', vertical: true }),
-    ...Array.from({ length: 30 }, (_, i) => el(`row${i}`, 'group', 'list', { style: 'list-row' })),
+    ...Array.from({ length: 30 }, (_, i) =>
+      el(`row${i}`, 'group', 'list', { style: 'upgrade-row' }),
+    ),
   ];
   // The bar's change comes before the panel's in the frame; the list still ends at the bottom.
   const frames = [
