@@ -24,6 +24,16 @@ function svgElement(doc, name, attrs) {
   return node;
 }
 
+// A tick's label, placed along the box's side (`bottom` for the y axis, `left` for the x axis) at
+// the tick's place, 0..1000 of the plot.
+function tickLabel(doc, className, side, tick) {
+  const label = doc.createElement('span');
+  label.className = className;
+  label.style[side] = `${tick.at / 10}%`;
+  label.textContent = tick.label;
+  return label;
+}
+
 export function drawChart(node) {
   const doc = node.ownerDocument;
   const data = node.dataset;
@@ -40,11 +50,7 @@ export function drawChart(node) {
   for (const tick of ticks(data.yticks)) {
     const y = SIZE - tick.at;
     svg.append(svgElement(doc, 'line', { class: 'chart-grid', x1: 0, x2: SIZE, y1: y, y2: y }));
-    const label = doc.createElement('span');
-    label.className = 'chart-ytick';
-    label.style.bottom = `${tick.at / 10}%`;
-    label.textContent = tick.label;
-    labels.append(label);
+    labels.append(tickLabel(doc, 'chart-ytick', 'bottom', tick));
   }
   for (const x of (data.marks ?? '').split(' ').filter(Boolean)) {
     svg.append(svgElement(doc, 'line', { class: 'chart-mark', x1: x, x2: x, y1: 0, y2: SIZE }));
@@ -59,12 +65,6 @@ export function drawChart(node) {
   if (points.length) {
     svg.append(svgElement(doc, 'polyline', { class: 'chart-line', points: points.join(' ') }));
   }
-  for (const tick of ticks(data.xticks)) {
-    const label = doc.createElement('span');
-    label.className = 'chart-xtick';
-    label.style.left = `${tick.at / 10}%`;
-    label.textContent = tick.label;
-    labels.append(label);
-  }
+  for (const tick of ticks(data.xticks)) labels.append(tickLabel(doc, 'chart-xtick', 'left', tick));
   node.replaceChildren(svg, labels);
 }
