@@ -26,19 +26,18 @@ void BM_UpdateInventoryTextEveryPanelShowing(benchmark::State& state) {
   BenchGame g;
   Inventory& inv = g.scene().inventory;
   inv.TestFillInventory();
-  for (Canvas* panel :
-       {inv.processingCanvas, inv.smeltingCoinsCanvas, inv.smeltingBarsCanvas, inv.sellWiresCanvas,
-        inv.sellSwitchesCanvas, inv.sellChipsCanvas, inv.sellMillberryCanvas, inv.sellNuggetsCanvas,
-        inv.sellPowderCanvas, inv.sellCopperCoinsCanvas, inv.sellSilverCoinsCanvas,
-        inv.sellGoldCoinsCanvas, inv.sellCopperBarsCanvas, inv.sellSilverBarsCanvas,
-        inv.sellGoldBarsCanvas}) {
+  for (Canvas* panel : {inv.processingCanvas, inv.smeltingCoinsCanvas, inv.smeltingBarsCanvas}) {
     if (panel != nullptr) {
       panel->SetDrawing(true);
     }
   }
+  for (ItemKind kind : kAllItemKinds) {
+    SetDrawingIfPresent(g.scene().money.salePanels[kind].canvas, true);
+  }
   double wires = 1100;
   for (auto _ : state) {
-    inv.electricalWires = (wires += 1);  // a real change, so every label is rewritten
+    inv.stock[ItemKind::ElectricalWires] =
+        (wires += 1);  // a real change, so every label is rewritten
     inv.UpdateInventoryText();
   }
 }

@@ -5,7 +5,6 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/bench_game.h"
-#include "market/item_family.h"
 #include "production/recipes.h"
 #include "upgrades/upgrades.h"
 

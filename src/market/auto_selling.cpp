@@ -1,45 +1,17 @@
-// Automatic selling: a toggle and a timed routine per kind, all twelve over one procedure. The
-// scrap items' routines run as objects, the others under their names; metals, coins and bars
-// also drive their sell bar.
+// Automatic selling: a toggle and a timed routine per kind, all over one procedure. Kinds without
+// a named routine (the scrap items) run theirs as objects; the others run under their row's
+// routine name and drive their sell bar.
 
-#include <array>
-
-#include "market/item_family.h"
 #include "market/money.h"
-#include "production/progress_bars.h"
-#include "upgrades/upgrades.h"
 
 namespace ss {
 
-namespace {
-
-struct AutoSellData {
-  const char* routineName;  // empty for the scrap items, whose routines are objects
-};
-
-const std::array<AutoSellData, kItemKindCount> kAutoSell{{
-    {""},
-    {""},
-    {""},
-    {"AutoSellMillberry"},
-    {"AutoSellNuggets"},
-    {"AutoSellPowder"},
-    {"AutoSellCopperCoins"},
-    {"AutoSellSilverCoins"},
-    {"AutoSellGoldCoins"},
-    {"AutoSellCopperBars"},
-    {"AutoSellSilverBars"},
-    {"AutoSellGoldBars"},
-}};
-
-}  // namespace
-
 void Money::AutoSellButton(ItemKind kind, Button* button) {
-  bool& flag = this->*FamilyOf(kind).autoSellBool;
-  const AutoSellData& d = kAutoSell[Index(kind)];
+  bool& flag = AutoSelling(kind);
+  const char* routineName = RowOf(kind).autoSellRoutine;
 
-  if (IsScrapItem(kind)) {
-    RoutineId& routine = autoSellScrapRoutines[Index(kind)];
+  if (routineName == nullptr) {
+    RoutineId& routine = autoSellRoutines_[Index(kind)];
     if (flag) {
       // The routine sees the switch off at its next pass, up to a second later.
       flag = false;
@@ -55,32 +27,30 @@ void Money::AutoSellButton(ItemKind kind, Button* button) {
     return;
   }
 
-  const BarRow row = *SellBarRowOf(kind);
   if (flag) {
     flag = false;
-    services.routines.Stop(this, d.routineName);
-    if (progressBars != nullptr) {
-      progressBars->ClearSellBar(row);
+    services.routines.Stop(this, routineName);
+    if (sellBars != nullptr) {
+      sellBars->ClearSellBar(kind);
     }
     return;
   }
   flag = true;
   // After the stock ran out a routine waits once more before it ends; it must not come back.
-  services.routines.Stop(this, d.routineName);
-  services.routines.Start(this, d.routineName, AutoSell(kind));
-  if (progressBars != nullptr) {
-    progressBars->StartSellBar(this, row, button);
+  services.routines.Stop(this, routineName);
+  services.routines.Start(this, routineName, AutoSell(kind));
+  if (sellBars != nullptr && HasSellBar(kind)) {
+    sellBars->StartSellBar(kind, button);
   }
 }
 
 Routine Money::AutoSell(ItemKind kind) {
-  const ItemFamily& f = FamilyOf(kind);
-  const bool& flag = this->*f.autoSellBool;
+  const bool& flag = AutoSelling(kind);
   while (flag) {
     // An empty stock switches the kind off here (and clears its sell bar).
     SellSingle(kind);
     // Read at every wait, so a sell-time upgrade takes effect from the next interval.
-    co_await WaitForSeconds{f.sellInterval()};
+    co_await WaitForSeconds{SellInterval(kind)};
   }
 }
 
@@ -92,47 +62,21 @@ void Money::ResetRun() {
   UpdateBalanceText();
   nextNetworthUpdateTime = 0;
 
-  for (const ItemFamily& f : ItemFamilies()) {
-    this->*f.autoSellBool = false;
-    const AutoSellData& d = kAutoSell[Index(f.kind)];
-    if (IsScrapItem(f.kind)) {
-      RoutineId& routine = autoSellScrapRoutines[Index(f.kind)];
+  for (const ItemRow& row : kItemRows) {
+    AutoSelling(row.kind) = false;
+    if (row.autoSellRoutine == nullptr) {
+      RoutineId& routine = autoSellRoutines_[Index(row.kind)];
       if (routine != 0) {
         services.routines.Stop(routine);
         routine = 0;
       }
       continue;
     }
-    services.routines.Stop(this, d.routineName);
-    if (progressBars != nullptr) {
-      progressBars->ClearSellBar(f.kind);
+    services.routines.Stop(this, row.autoSellRoutine);
+    if (sellBars != nullptr) {
+      sellBars->ClearSellBar(row.kind);
     }
   }
 }
-
-void Money::AutoSellWiresButton() {
-  AutoSellButton(ItemKind::ElectricalWires, nullptr);
-}
-void Money::AutoSellSwitchesButton() {
-  AutoSellButton(ItemKind::Switches, nullptr);
-}
-void Money::AutoSellChipsButton() {
-  AutoSellButton(ItemKind::ComputerChips, nullptr);
-}
-
-#define SS_AUTO_SELL_TOGGLE(Stem, Kind)           \
-  void Money::AutoSell##Stem##Button(Button* b) { \
-    AutoSellButton(ItemKind::Kind, b);            \
-  }
-SS_AUTO_SELL_TOGGLE(Millberry, MillberryCopper)
-SS_AUTO_SELL_TOGGLE(Nuggets, SilverNuggets)
-SS_AUTO_SELL_TOGGLE(Powder, GoldPowder)
-SS_AUTO_SELL_TOGGLE(CopperCoins, CopperCoins)
-SS_AUTO_SELL_TOGGLE(SilverCoins, SilverCoins)
-SS_AUTO_SELL_TOGGLE(GoldCoins, GoldCoins)
-SS_AUTO_SELL_TOGGLE(CopperBars, CopperBars)
-SS_AUTO_SELL_TOGGLE(SilverBars, SilverBars)
-SS_AUTO_SELL_TOGGLE(GoldBars, GoldBars)
-#undef SS_AUTO_SELL_TOGGLE
 
 }  // namespace ss

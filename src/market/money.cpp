@@ -1,20 +1,19 @@
 #include "market/money.h"
 
-#include "market/item_family.h"
-
 namespace ss {
 
 Money::Money(GameServices& services) : services(services) {
-  for (const ItemFamily& f : ItemFamilies()) {
-    this->*f.value = f.baseValue;
+  for (const ItemRow& row : kItemRows) {
+    values_[Index(row.kind)] = row.baseValue;
   }
 }
 
-double& Money::Value(ItemKind kind) {
-  return this->*FamilyOf(kind).value;
-}
-double Money::Value(ItemKind kind) const {
-  return this->*FamilyOf(kind).value;
+float Money::SellInterval(ItemKind kind) const {
+  const SellTime time = RowOf(kind).sellTime;
+  if (time == SellTime::OneSecond || sellSeconds == nullptr) {
+    return 1.0f;
+  }
+  return sellSeconds(time);
 }
 
 void Money::Start() {

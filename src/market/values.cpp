@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "market/item_family.h"
 #include "market/money.h"
 #include "state/inventory.h"
 #include "state/soul_coin_balance.h"
@@ -22,12 +21,13 @@ double RoundCents(double amount) {
 void Money::SetValues() {
   if (soulCoins != nullptr && soulCoins->ActiveSoulCoins() > 0) {
     const double factor = soulCoins->SoulCoinsTotalBonusPercent() / 100.0 + 1.0;
-    for (const ItemFamily& f : ItemFamilies()) {
-      this->*f.value = factor * f.baseValue;
+    for (const ItemRow& row : kItemRows) {
+      Value(row.kind) = factor * row.baseValue;
     }
   }
-  for (const ItemFamily& f : ItemFamilies()) {
-    inventory->MultiValueItemAmountEnding("Value: $", this->*f.valueText, this->*f.value);
+  for (const ItemRow& row : kItemRows) {
+    inventory->MultiValueItemAmountEnding("Value: $", salePanels[row.kind].valueText,
+                                          Value(row.kind));
   }
 }
 
@@ -45,8 +45,8 @@ void Money::UpdateBalanceText() {
 
 double Money::CountNetWorth() const {
   double total = 0;
-  for (const ItemFamily& f : ItemFamilies()) {
-    total += inventory->*f.stock * this->*f.value;
+  for (const ItemRow& row : kItemRows) {
+    total += inventory->stock[row.kind] * Value(row.kind);
   }
   total += balance;
   return RoundCents(total);

@@ -1,7 +1,6 @@
 #include "prestige/prestige.h"
 
 #include "core/palette.h"
-#include "market/item_family.h"
 #include "market/money.h"
 #include "prestige/milestones.h"
 #include "prestige/soul_coins.h"
@@ -44,8 +43,8 @@ PrestigeOutcome Prestige::Reset() {
   parts_.workarea.ResetRun();
   parts_.progressBars.ResetRun();
   parts_.upgrades.ResetLinesForPrestige();
-  for (const ItemFamily& f : ItemFamilies()) {
-    parts_.stock.Stock(f.kind) = 0;
+  for (ItemKind kind : kAllItemKinds) {
+    parts_.stock.Stock(kind) = 0;
   }
   const double coins = parts_.soulCoins.inactiveSoulCoins;
   parts_.soulCoins.Activate();

@@ -37,7 +37,8 @@ const BarRowImages& RowImages(BarRow row) {
 }
 
 std::optional<BarRow> SellBarRowOf(ItemKind kind) {
-  if (IsScrapItem(kind)) {
+  // The rows follow the kinds with a sell bar, in kind order from Millberry Copper.
+  if (!HasSellBar(kind) || Index(kind) - 3 >= static_cast<std::size_t>(kBarRowCount)) {
     return std::nullopt;
   }
   return static_cast<BarRow>(Index(kind) - 3);

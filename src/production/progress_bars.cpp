@@ -3,7 +3,6 @@
 
 #include "production/progress_bars.h"
 
-#include "market/item_family.h"
 #include "market/money.h"
 #include "production/bar_rows.h"
 #include "production/recipes.h"
@@ -71,11 +70,11 @@ void ProgressBars::ShowProgress(BarKind kind, BarRow row, float fraction) {
 Routine ProgressBars::Bar(BarKind kind, BarRow row, Button* button) {
   const bool production = kind == BarKind::Production;
   const RecipeData& recipe = RecipeOfBar(row);
-  const ItemFamily& sold = FamilyOf(SoldKindOf(row));
-  const bool& flag = production ? workarea->*recipe.autoFlag : money->*sold.autoSellBool;
+  const ItemKind sold = SoldKindOf(row);
+  const bool& flag = production ? workarea->*recipe.autoFlag : money->AutoSelling(sold);
   // The interval is read anew at every use, so a time upgrade shows from the next refresh; a sell
   // bar fills over the interval of the automatic sale it shows.
-  auto interval = [&] { return production ? recipe.interval() : sold.sellInterval(); };
+  auto interval = [&] { return production ? recipe.interval() : money->SellInterval(sold); };
   const GameClock& clock = services.clock;
 
   float waitTime = clock.Now() + interval();
@@ -145,6 +144,12 @@ RoutineId ProgressBars::StartProductionBar(const void* owner, BarRow row, Button
 
 RoutineId ProgressBars::StartSellBar(const void* owner, BarRow row, Button* button) {
   return StartBar(owner, BarKind::Sell, row, button);
+}
+
+void ProgressBars::StartSellBar(ItemKind kind, Button* button) {
+  if (auto row = SellBarRowOf(kind)) {
+    StartSellBar(money, *row, button);
+  }
 }
 
 bool ProgressBars::ProductionBarRunning(BarRow row) const {

@@ -13,6 +13,7 @@
 #include "core/palette.h"
 #include "core/routine_scheduler.h"
 #include "core/view_bindings.h"
+#include "market/sell_bars.h"
 
 namespace ss {
 
@@ -48,7 +49,7 @@ ItemKind SoldKindOf(BarRow row);
 // The standard palette's tint of a control whose bar runs (the palette in use: Colors()).
 inline constexpr Color kActiveColor = kToggleOnGreen;
 
-class ProgressBars {
+class ProgressBars final : public SellBars {
  public:
   explicit ProgressBars(GameServices& services) : services(services) {}
 
@@ -144,7 +145,9 @@ class ProgressBars {
   // Sets the row's four sell images and its two production outlines to 0.
   void ClearSellBar(BarRow row);
   // The same for the kind's sell bar; scrap items have none, so nothing happens for them.
-  void ClearSellBar(ItemKind kind);
+  void ClearSellBar(ItemKind kind) override;
+  // Starts the kind's sell bar on Money (a kind without one starts nothing).
+  void StartSellBar(ItemKind kind, Button* button) override;
 
   // A new run (Prestige): every bar routine ended at once with its button back to white, and all
   // 72 images empty.

@@ -17,7 +17,7 @@
 namespace ss {
 
 struct RecipeOutput {
-  double Inventory::*stock = nullptr;
+  ItemKind stock = ItemKind::End;
   // Units added per run, from the levels and the coin multiplier at the moment of the run.
   int (*gain)(const Upgrades&, int coinMultiplier) = nullptr;
   Element* Workarea::*anchor = nullptr;  // where its gain floats up
@@ -35,9 +35,6 @@ struct RecipeCard {
   const char* needName = nullptr;
   const char* button = nullptr;      // the process or smelt button
   const char* autoButton = nullptr;  // the automatic toggle
-  // The names of the output's stock and suffix labels (its item family's stockText, endingText).
-  const char* stockName = nullptr;
-  const char* endingName = nullptr;
   const char* sellOpener = nullptr;  // opens the output's sell panel
   // The card's button is where its panel's refusals float from (the recipe's refusalAnchor).
   bool buttonIsRefusalAnchor = false;
@@ -50,7 +47,7 @@ struct RecipeData {
   const char* routineName = nullptr;    // "AutoProcessWires"
   void (Workarea::*run)() = nullptr;
   void (Workarea::*toggle)(Button*) = nullptr;
-  double Inventory::*input = nullptr;
+  ItemKind input = ItemKind::End;
   // Units taken per run, and needed in stock (processing needs any stock above 0 instead).
   int (*need)(const Upgrades&) = nullptr;
   bool needsAnyStock = false;

@@ -61,9 +61,9 @@ ScrapYields ScrapRun::DrawYields() {
 
 ScrapYields ScrapRun::AddScrap() {
   const ScrapYields yields = DrawYields();
-  stock->electricalWires += yields.wires;
-  stock->switches += yields.switches;
-  stock->computerChips += yields.chips;
+  (*stock)[ItemKind::ElectricalWires] += yields.wires;
+  (*stock)[ItemKind::Switches] += yields.switches;
+  (*stock)[ItemKind::ComputerChips] += yields.chips;
   return yields;
 }
 

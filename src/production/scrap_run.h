@@ -8,6 +8,7 @@
 
 #include "core/game_services.h"
 #include "core/property.h"
+#include "state/item_stock.h"
 
 namespace ss {
 
@@ -34,7 +35,7 @@ class ScrapRun {
   explicit ScrapRun(GameServices& services) : services(services) {}
 
   // --- References (from the scene) ---
-  Inventory* stock = nullptr;  // the scrap stocks the yields go to
+  ItemStock* stock = nullptr;  // the scrap stocks the yields go to
   const Upgrades* upgrades = nullptr;
 
   // --- State ---

@@ -47,7 +47,7 @@ void Workarea::Produce(Recipe recipe) {
 
 ProductionOutcome Workarea::Make(Recipe recipe) {
   const RecipeData& r = RecipeOf(recipe);
-  double& input = inventory->*r.input;
+  double& input = inventory->stock[r.input];
   const int need = r.need(*upgrades);
   const bool enoughInput = r.needsAnyStock ? input > 0 : input >= need;
   const Decimal fee = BaseFee(r) - upgrades->*r.reduction;
@@ -65,7 +65,7 @@ ProductionOutcome Workarea::Make(Recipe recipe) {
   const int multiplier = coinMultiplier != nullptr ? *coinMultiplier : 1;
   for (int k = 0; k < r.outputCount; ++k) {
     outcome.made[k] = r.outputs[k].gain(*upgrades, multiplier);
-    inventory->*r.outputs[k].stock += outcome.made[k];
+    inventory->stock[r.outputs[k].stock] += outcome.made[k];
   }
   outcome.fee = fee.ToDouble();
   money->balance -= outcome.fee;

@@ -8,29 +8,20 @@ namespace ss {
 
 namespace {
 
+// A scrap item's row; its names, picture and opener are the kind's (core/item_kind.h).
 struct StockRow {
+  ItemKind kind;
   const char* row;
-  const char* iconButton;
-  const char* icon;
   const char* anchor;
-  Label* Inventory::*amount;
-  const char* amountName;
-  Label* Inventory::*suffix;
-  const char* suffixName;
   Element* ScrapRunView::*anchorField;
-  const char* displayName;
 };
 
 constexpr StockRow kScrapRows[] = {
-    {"wiresRow", "electricalWiresIconButton", "icon-wires", "wiresTextTransform",
-     &Inventory::electricalWiresText, "electricalWiresText", &Inventory::electricalWireEndingText,
-     "electricalWireEndingText", &ScrapRunView::wiresTextTransform, "Electrical Wires"},
-    {"switchesRow", "switchesIconButton", "icon-switches", "switchesTextTransform",
-     &Inventory::switchesText, "switchesText", &Inventory::switchesEndingText, "switchesEndingText",
-     &ScrapRunView::switchesTextTransform, "Switches"},
-    {"chipsRow", "computerChipsIconButton", "icon-chips", "chipsTextTransform",
-     &Inventory::computerChipsText, "computerChipsText", &Inventory::chipsEndingText,
-     "chipsEndingText", &ScrapRunView::chipsTextTransform, "Computer Chips"},
+    {ItemKind::ElectricalWires, "wiresRow", "wiresTextTransform",
+     &ScrapRunView::wiresTextTransform},
+    {ItemKind::Switches, "switchesRow", "switchesTextTransform",
+     &ScrapRunView::switchesTextTransform},
+    {ItemKind::ComputerChips, "chipsRow", "chipsTextTransform", &ScrapRunView::chipsTextTransform},
 };
 
 // Headless geometry: anchors are laid out on a 390-pixel-wide column.
@@ -61,17 +52,19 @@ void BuildMainScreen(Scene& scene, SceneBuilder& builder) {
   Element& stocks = builder.Group("stockList", &screen, "stock-list");
   float y = 0.0f;
   for (const StockRow& r : kScrapRows) {
+    const ItemRow& item = RowOf(r.kind);
     // The whole row (picture, name and amount) is the control that opens the sale panel.
     Element& row = builder.Group(r.row, &stocks, "stock-row-box");
-    Button& open = builder.view().Create(r.iconButton, ElementKind::Button, &row, "stock-row");
-    builder.Group(std::string(r.row) + "Picture", &open, std::string("stock-icon icon ") + r.icon);
-    builder.Text(std::string(r.row) + "Name", &open, "stock-name", r.displayName);
+    Button& open = builder.view().Create(item.opener, ElementKind::Button, &row, "stock-row");
+    builder.Group(std::string(r.row) + "Picture", &open,
+                  std::string("stock-icon icon ") + item.icon);
+    builder.Text(std::string(r.row) + "Name", &open, "stock-name", item.name);
     Element& anchor =
         builder.Group(r.anchor, &open, "stock-amount-box", Rect{160.0f, y, kStockAnchorWidth});
     run.*r.anchorField = &anchor;
-    anchor.SetAttribute("item", r.displayName);
-    inv.*r.amount = &builder.Text(r.amountName, &anchor, "stock-amount");
-    inv.*r.suffix = &builder.Text(r.suffixName, &anchor, "stock-suffix");
+    anchor.SetAttribute("item", item.name);
+    inv.stock.amountTexts[Index(r.kind)] = &builder.Text(item.stockText, &anchor, "stock-amount");
+    inv.stock.endingTexts[Index(r.kind)] = &builder.Text(item.endingText, &anchor, "stock-suffix");
     y += 56.0f;
   }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "market/item_family.h"
 #include "production/bar_rows.h"
 #include "production/recipes.h"
 #include "scene/part_helpers.h"
@@ -40,35 +39,6 @@ const PanelInfo kPanels[] = {
     {PanelId::Bars, "smeltingBarsCanvas", "Bar Smelting", "Bars", "Smelt",
      &Inventory::smeltingBarsCanvas, "Inventory.SmeltingBarsCanvasShow",
      "Inventory.SmeltingBarsCanvasHide"},
-};
-
-// The three scrap items' automatic-selling toggles (their panels have no sell bar).
-struct ScrapToggle {
-  ItemKind kind;
-  const char* button;
-  const char* toggle;  // command name
-};
-const ScrapToggle kScrapToggles[] = {
-    {ItemKind::ElectricalWires, "wiresAutoButton", "Money.AutoSellWiresButton"},
-    {ItemKind::Switches, "switchesAutoButton", "Money.AutoSellSwitchesButton"},
-    {ItemKind::ComputerChips, "chipsAutoButton", "Money.AutoSellChipsButton"},
-};
-
-// The nine others, in bar-row order.
-struct SellToggle {
-  const char* button;
-  const char* toggle;  // command name; the toggle passes itself
-};
-const SellToggle kSellToggles[kBarRowCount] = {
-    {"millberryAutoButton", "Money.AutoSellMillberryButton"},
-    {"nuggetsAutoButton", "Money.AutoSellNuggetsButton"},
-    {"powderAutoButton", "Money.AutoSellPowderButton"},
-    {"copperCoinsAutoButton", "Money.AutoSellCopperCoinsButton"},
-    {"silverCoinsAutoButton", "Money.AutoSellSilverCoinsButton"},
-    {"goldCoinsAutoButton", "Money.AutoSellGoldCoinsButton"},
-    {"copperBarsAutoButton", "Money.AutoSellCopperBarsButton"},
-    {"silverBarsAutoButton", "Money.AutoSellSilverBarsButton"},
-    {"goldBarsAutoButton", "Money.AutoSellGoldBarsButton"},
 };
 
 // Headless geometry of the anchors: cards are stacked 150 px apart on a 390 px column.
@@ -132,9 +102,11 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
                                   Rect{70.0f, y + 50.0f, kAnchorWidth});
   work.*main.anchor = &anchor;
   anchor.SetAttribute("item", DisplayName(recipe.output));
-  const ItemFamily& output = FamilyOf(recipe.output);
-  inv.*output.stockText = &builder.Text(c.stockName, &anchor, "recipe-amount");
-  inv.*output.endingText = &builder.Text(c.endingName, &anchor, "recipe-suffix");
+  const ItemRow& output = RowOf(recipe.output);
+  inv.stock.amountTexts[Index(recipe.output)] =
+      &builder.Text(output.stockText, &anchor, "recipe-amount");
+  inv.stock.endingTexts[Index(recipe.output)] =
+      &builder.Text(output.endingText, &anchor, "recipe-suffix");
   if (recipe.outputCount > 1) {
     // The other metal this recipe makes floats its gain from here.
     const RecipeOutput& other = recipe.outputs[0];
@@ -142,11 +114,7 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
         builder.Group(other.anchorName, &out, "anchor", Rect{200.0f, y + 50.0f, 60.0f});
     work.*other.anchor = &second;
     // Marked with the recipe's main output, as it always has been.
-    for (const ItemFamily& f : ItemFamilies()) {
-      if (f.stock == main.stock) {
-        second.SetAttribute("item", DisplayName(f.kind));
-      }
-    }
+    second.SetAttribute("item", DisplayName(main.stock));
   }
   Button& opener = builder.Btn(c.sellOpener, &out, "btn btn-secondary btn-small", "Sell");
   BindSellPanelOpener(scene, opener, recipe.output);
@@ -196,34 +164,26 @@ void BuildPanel(Scene& scene, SceneBuilder& builder, const PanelInfo& p) {
   }
 }
 
-// Fills the sell panels' empty automatic-selling rows (built by the market part).
+// Fills the sell panels' empty automatic-selling rows (built by the market part), in kind order;
+// a kind with a sell bar gets its bar above the toggle.
 void BuildSellToggles(Scene& scene, SceneBuilder& builder, std::vector<std::string>& missing) {
   Money& money = scene.money;
-  for (const ScrapToggle& t : kScrapToggles) {
-    Canvas* panel = scene.inventory.*FamilyOf(t.kind).sellCanvas;
+  for (const ItemRow& row : kItemRows) {
+    Canvas* panel = money.salePanels[row.kind].canvas;
     Element* slot = panel != nullptr ? scene.view.Find(panel->Name() + "AutoRow") : nullptr;
     if (slot == nullptr) {
-      missing.push_back(std::string(DisplayName(t.kind)));
+      missing.push_back(row.name);
       continue;
     }
-    Button& toggle = builder.Btn(t.button, slot, "btn btn-toggle btn-wide", "Auto Sell");
-    scene.Bind(toggle, t.toggle);
-    scene.controlStates.AddToggle(toggle, money.*FamilyOf(t.kind).autoSellBool);
-  }
-  for (BarRow row : kAllBarRows) {
-    const ItemKind kind = SoldKindOf(row);
-    Canvas* panel = scene.inventory.*FamilyOf(kind).sellCanvas;
-    Element* slot = panel != nullptr ? scene.view.Find(panel->Name() + "AutoRow") : nullptr;
-    if (slot == nullptr) {
-      missing.push_back(std::string(DisplayName(kind)));
-      continue;
+    Element* parent = slot;
+    if (const std::optional<BarRow> bar = SellBarRowOf(row.kind)) {
+      parent =
+          &builder.Group(std::string(row.autoButton) + "Box", slot, "column grow sell-auto-box");
+      BuildSellBar(builder, scene.progressBars, *bar, *parent);
     }
-    const SellToggle& t = kSellToggles[Index(row)];
-    Element& box = builder.Group(std::string(t.button) + "Box", slot, "column grow sell-auto-box");
-    BuildSellBar(builder, scene.progressBars, row, box);
-    Button& toggle = builder.Btn(t.button, &box, "btn btn-toggle btn-wide", "Auto Sell");
-    scene.Bind(toggle, t.toggle);
-    scene.controlStates.AddToggle(toggle, money.*FamilyOf(kind).autoSellBool);
+    Button& toggle = builder.Btn(row.autoButton, parent, "btn btn-toggle btn-wide", "Auto Sell");
+    scene.Bind(toggle, row.autoSell);
+    scene.controlStates.AddToggle(toggle, money.AutoSelling(row.kind));
   }
 }
 
@@ -252,20 +212,6 @@ void AddProductionCommands(CommandTable& table, Scene& scene) {
     AddCommand(table, r.command, w, r.run);
     AddToggleCommand(table, r.toggleCommand, w, r.toggle);
   }
-
-  Money& m = scene.money;
-  SS_COMMAND(table, "Money", m, AutoSellWiresButton);
-  SS_COMMAND(table, "Money", m, AutoSellSwitchesButton);
-  SS_COMMAND(table, "Money", m, AutoSellChipsButton);
-  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellMillberryButton);
-  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellNuggetsButton);
-  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellPowderButton);
-  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellCopperCoinsButton);
-  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellSilverCoinsButton);
-  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellGoldCoinsButton);
-  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellCopperBarsButton);
-  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellSilverBarsButton);
-  SS_TOGGLE_COMMAND(table, "Money", m, AutoSellGoldBarsButton);
 
   ProgressBars& bars = scene.progressBars;
   SS_TOGGLE_COMMAND(table, "ProgressBars", bars, ActiveColorChange);

@@ -22,7 +22,6 @@ void Scene::Wire() {
   money.soulCoins = &soulCoins;
   upgrades.soulCoins = &soulCoins;
   money.inventory = &inventory;
-  money.upgrades = &upgrades;
   upgrades.money = &money;
   upgrades.inventory = &inventory;
   upgrades.scrollingScore = &scrollingScore;
@@ -31,7 +30,6 @@ void Scene::Wire() {
   saveLoad.upgrades = &upgrades;
   saveLoad.live = &live;
   saveLoad.offlineAllowance = &offlineAllowance;
-  money.progressBars = &progressBars;
   workarea.progressBars = &progressBars;
   workarea.inventory = &inventory;
   workarea.money = &money;
@@ -42,7 +40,7 @@ void Scene::Wire() {
   progressBars.money = &money;
   playAd.bonusScrap = &bonusScrap;
   playAd.offlineHours = &offlineAllowance;
-  scrapRun.stock = &inventory;
+  scrapRun.stock = &inventory.stock;
   scrapRun.upgrades = &upgrades;
   scrapRunView.run = &scrapRun;
   scrapRunView.inventory = &inventory;

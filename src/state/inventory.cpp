@@ -1,6 +1,5 @@
 #include "state/inventory.h"
 
-#include "market/item_family.h"
 #include "market/money.h"
 #include "state/soul_coin_balance.h"
 #include "upgrades/upgrades.h"
@@ -9,30 +8,23 @@ namespace ss {
 
 Inventory::Inventory(GameServices& services) : services(services) {}
 
-double& Inventory::Stock(ItemKind kind) {
-  return this->*FamilyOf(kind).stock;
-}
-double Inventory::Stock(ItemKind kind) const {
-  return this->*FamilyOf(kind).stock;
-}
-
 void Inventory::Awake() {
   services.app.SetTargetFrameRate(60);
 }
 
 void Inventory::TestFillInventory() {
-  electricalWires = 1100;
-  switches = 1230;
-  computerChips = 30;
-  millberryCopper = 280;
-  silverNuggets = 9800;
-  goldPowder = 3490;
-  copperCoins = 1230;
-  silverCoins = 49;
-  goldCoins = 10;
-  copperBars = 75;
-  silverBars = 200;
-  goldBars = 10;
+  stock[ItemKind::ElectricalWires] = 1100;
+  stock[ItemKind::Switches] = 1230;
+  stock[ItemKind::ComputerChips] = 30;
+  stock[ItemKind::MillberryCopper] = 280;
+  stock[ItemKind::SilverNuggets] = 9800;
+  stock[ItemKind::GoldPowder] = 3490;
+  stock[ItemKind::CopperCoins] = 1230;
+  stock[ItemKind::SilverCoins] = 49;
+  stock[ItemKind::GoldCoins] = 10;
+  stock[ItemKind::CopperBars] = 75;
+  stock[ItemKind::SilverBars] = 200;
+  stock[ItemKind::GoldBars] = 10;
   if (soulCoins != nullptr) {
     soulCoins->ActiveSoulCoins(1234);
   }

@@ -14,6 +14,7 @@
 #include "core/property.h"
 #include "core/view_bindings.h"
 #include "state/amount_display.h"
+#include "state/item_stock.h"
 #include "state/shown_amounts.h"
 
 namespace ss {
@@ -44,10 +45,55 @@ class Inventory {
   bool tutorialCompleted = false;
   SS_PROPERTY(TutorialCompleted, tutorialCompleted)
 
+  // --- The stock of every item kind ---
+  ItemStock stock;
+  double& Stock(ItemKind kind) { return stock[kind]; }
+  double Stock(ItemKind kind) const { return stock[kind]; }
+  // The stock of each kind by its property name (the saves and the sim use these names).
+#define SS_STOCK_PROPERTY(Kind)    \
+  double Kind() const {            \
+    return stock[ItemKind::Kind];  \
+  }                                \
+  void Kind(double value) {        \
+    stock[ItemKind::Kind] = value; \
+  }
+  SS_STOCK_PROPERTY(ElectricalWires)
+  SS_STOCK_PROPERTY(Switches)
+  SS_STOCK_PROPERTY(ComputerChips)
+  SS_STOCK_PROPERTY(MillberryCopper)
+  SS_STOCK_PROPERTY(SilverNuggets)
+  SS_STOCK_PROPERTY(GoldPowder)
+  SS_STOCK_PROPERTY(CopperCoins)
+  SS_STOCK_PROPERTY(SilverCoins)
+  SS_STOCK_PROPERTY(GoldCoins)
+  SS_STOCK_PROPERTY(CopperBars)
+  SS_STOCK_PROPERTY(SilverBars)
+  SS_STOCK_PROPERTY(GoldBars)
+#undef SS_STOCK_PROPERTY
+
+  // --- Stock labels (stock_labels.cpp) ---
+  // Refreshes the scrap stocks, the stock of every sale panel that shows, and the stocks and needs
+  // of the production panels that show; run after every stock change.
+  void UpdateInventoryText();
+  // Fills the stock for testing.
+  void TestFillInventory();
+
+  // --- Amount display (stock_labels.cpp): writes the text of a label ---
+  std::array<std::string, kEndingCount> EndingTextArray = MakeEndingTable(kLongEndings);
+  std::array<std::string, kEndingCount> ShortEndingTextArray = MakeEndingTable(kShortEndings);
+  std::string ItemAmountEnding(double inputAmount, Label* endingText);
+  void ShortItemAmountEnding(Label* shownAmount, double inputAmount, std::string_view amountNeeded);
+  void LongItemAmountEnding(std::string_view myText, Label* shownAmount, double inputAmount);
+  void MultiValueItemAmountEnding(std::string_view myText, Label* shownAmount, double inputAmount);
+  void PrestigeProcentItemAmountEnding(std::string_view myText, Label* shownAmount,
+                                       double inputAmount, std::string_view myText2);
+  void PrestigeItemAmountEnding(Label* shownAmount, double inputAmount);
+  void UpgradeItemAmountEnding(Label* shownAmount, const Decimal& inputAmount);
+  void UpgradeItemAmountEnding(Label* shownAmount, double inputAmount);
+  void SellItemAmountEnding(Label* shownAmount, double inputAmount);
+
   // --- Members of each subsystem, declared in its own folder ---
-#include "market/inventory_market.h"
 #include "production/inventory_production.h"
-#include "state/inventory_stock.h"
 #include "upgrades/inventory_upgrades.h"
 
   GameServices& services;

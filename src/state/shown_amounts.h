@@ -4,10 +4,10 @@
 // changed is not formatted again. A slot counts as current only while its labels still hold the
 // texts written then (nobody else wrote to them since) and the amount and need are the same.
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/view_bindings.h"
 
@@ -15,12 +15,12 @@ namespace ss {
 
 class ShownAmounts {
  public:
-  // The refresh writes at most this many labels (three stocks, twelve sell panels, the processing
-  // and both smelting panels with their need labels).
-  static constexpr std::size_t kSlots = 33;
-
+  // Slots are numbered by the caller; a slot never recorded is not current.
   bool Current(std::size_t slot, double amount, const Label* text, const Label* ending,
                int need = 0) const {
+    if (slot >= entries_.size()) {
+      return false;
+    }
     const Entry& e = entries_[slot];
     return e.valid && e.amountBits == std::bit_cast<uint64_t>(amount) && e.need == need &&
            e.text == text && e.ending == ending && Revision(text) == e.textRevision &&
@@ -29,6 +29,10 @@ class ShownAmounts {
   // Call after writing the slot's labels.
   void Record(std::size_t slot, double amount, const Label* text, const Label* ending,
               int need = 0) {
+    if (slot >= entries_.size()) {
+      // Grows once, at the first refresh: the callers number their slots from a few fixed lists.
+      entries_.resize(slot + 1);
+    }
     entries_[slot] = Entry{true,
                            std::bit_cast<uint64_t>(amount),
                            need,
@@ -52,7 +56,7 @@ class ShownAmounts {
     return label != nullptr ? label->TextRevision() : 0;
   }
 
-  std::array<Entry, kSlots> entries_{};
+  std::vector<Entry> entries_;
 };
 
 }  // namespace ss

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "market/item_family.h"
+#include "market/money.h"
 #include "production/recipes.h"
 #include "state/inventory.h"
 #include "upgrades/upgrades.h"
@@ -41,33 +41,33 @@ void Inventory::ShowSellAmount(std::size_t slot, Label* label, double amount) {
   shownAmounts_.Record(slot, amount, label, nullptr);
 }
 
-// Each label has its own memo slot: the three stocks, the twelve sell panels, then per recipe its
-// output's stock and its stock against need.
+// Each label has its own memo slot: the scrap stocks and the sale panels by kind, then per recipe
+// its output's stock and its stock against need.
 void Inventory::UpdateInventoryText() {
-  constexpr std::size_t kSellSlots = 3;
+  constexpr std::size_t kSellSlots = kItemKindCount;
   constexpr std::size_t kRecipeSlots = kSellSlots + kItemKindCount;
-  static_assert(kRecipeSlots + 2 * static_cast<std::size_t>(kRecipeCount) == ShownAmounts::kSlots);
 
-  ShowAmount(0, electricalWires, electricalWiresText, electricalWireEndingText);
-  ShowAmount(1, switches, switchesText, switchesEndingText);
-  ShowAmount(2, computerChips, computerChipsText, chipsEndingText);
-
-  std::size_t sellSlot = kSellSlots;
-  for (const ItemFamily& f : ItemFamilies()) {
-    const Canvas* panel = this->*f.sellCanvas;
-    if (panel != nullptr && panel->Drawing()) {
-      ShowSellAmount(sellSlot, this->*f.sellText, this->*f.stock);
+  for (ItemKind kind : kAllItemKinds) {
+    if (IsScrapItem(kind)) {
+      ShowAmount(Index(kind), stock[kind], stock.amountTexts[Index(kind)],
+                 stock.endingTexts[Index(kind)]);
     }
-    ++sellSlot;
+  }
+
+  const SalePanels& panels = money->salePanels;
+  for (ItemKind kind : kAllItemKinds) {
+    if (panels.Showing(kind)) {
+      ShowSellAmount(kSellSlots + Index(kind), panels[kind].stockText, stock[kind]);
+    }
   }
 
   // The production panels' labels are kept current whether or not their panel shows, so a panel
   // never opens on empty or old figures (and its cards do not change size under the finger).
   std::size_t slot = kRecipeSlots;
   for (const RecipeData& r : Recipes()) {
-    const ItemFamily& output = FamilyOf(r.output);
-    ShowAmount(slot, this->*output.stock, this->*output.stockText, this->*output.endingText);
-    ShowNeed(slot + 1, this->*r.card.needLabel, this->*r.input, r.need(*upgrades));
+    const std::size_t output = Index(r.output);
+    ShowAmount(slot, stock[r.output], stock.amountTexts[output], stock.endingTexts[output]);
+    ShowNeed(slot + 1, this->*r.card.needLabel, stock[r.input], r.need(*upgrades));
     slot += 2;
   }
   upgrades->UpdateMaterialStockTexts();

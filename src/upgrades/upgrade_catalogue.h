@@ -94,8 +94,7 @@ struct UpgradeLineInfo {
   // Time lines: the class-wide current time.
   float* currentTime = nullptr;
   // Material lines: the metal stock, its ending label and the metal per bar at level 0.
-  double Inventory::*metalStock = nullptr;
-  Label* Inventory::*metalEndingText = nullptr;
+  ItemKind metalStock = ItemKind::End;  // its ending label is the stock's own
   int metalPerBar = 0;
 };
 
@@ -706,8 +705,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .prefix = "Copper Bars will require ",
         .suffix = " less Millberry Copper per Smelt.",
         .topText = "Copper Bars require 29 less Millberry Copper per Smelt (Max level).",
-        .metalStock = &Inventory::millberryCopper,
-        .metalEndingText = &Inventory::millberryEndingText,
+        .metalStock = ItemKind::MillberryCopper,
         .metalPerBar = 30,
     },
     {
@@ -724,8 +722,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .prefix = "Silver Bars will require ",
         .suffix = " less Silver Nuggets per Smelt.",
         .topText = "Silver Bars require 99 less Silver Nuggets per Smelt (Max level).",
-        .metalStock = &Inventory::silverNuggets,
-        .metalEndingText = &Inventory::nuggetsEndingText,
+        .metalStock = ItemKind::SilverNuggets,
         .metalPerBar = 100,
     },
     {
@@ -743,8 +740,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .prefix = "Gold Bars will require ",
         .suffix = " less Gold Powder per Smelt.",
         .topText = "Gold Bars require 3499 less Gold Powder per Smelt (Max level).",
-        .metalStock = &Inventory::goldPowder,
-        .metalEndingText = &Inventory::powderEndingText,
+        .metalStock = ItemKind::GoldPowder,
         .metalPerBar = 3500,
     },
     {
@@ -866,8 +862,7 @@ consteval bool RowIsComplete() {
   }
   if (r.kind == UpgradeKind::Time && r.currentTime == nullptr)
     TimeUpgradeRowHasNoCurrentTime();
-  if (r.kind == UpgradeKind::Material &&
-      (r.metalStock == nullptr || r.metalEndingText == nullptr || r.metalPerBar <= 0)) {
+  if (r.kind == UpgradeKind::Material && (r.metalStock == ItemKind::End || r.metalPerBar <= 0)) {
     MaterialUpgradeRowHasNoMetalStockOrMetalPerBar();
   }
   for (std::size_t j = 0; j < I; ++j) {

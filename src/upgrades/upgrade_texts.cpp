@@ -53,8 +53,8 @@ void WriteMaterialStockText(Upgrades& upgrades, const UpgradeLineInfo& info) {
   if (inventory == nullptr || label == nullptr) {
     return;
   }
-  const double stock = inventory->*info.metalStock;
-  inventory->ItemAmountEnding(stock, inventory->*info.metalEndingText);
+  const double stock = inventory->stock[info.metalStock];
+  inventory->ItemAmountEnding(stock, inventory->stock.endingTexts[Index(info.metalStock)]);
   inventory->ShortItemAmountEnding(label, stock,
                                    " / " + std::to_string(MetalPerBar(upgrades, info.line)));
 }

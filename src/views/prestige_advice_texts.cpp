@@ -43,8 +43,10 @@ void StatsPanel::UpdatePrestigeAdvice() {
     perHour[k] = statistics->MadePerHour(kBarRecipes[k]);
   }
   const double total = soulCoins->TotalSoulCoins();
-  const PrestigeAdvice advice = AdvisePrestige({inv.copperBars, inv.silverBars, inv.goldBars},
-                                               total, upgrades->prestigeUpgradeLevel, perHour);
+  const PrestigeAdvice advice =
+      AdvisePrestige({inv.stock[ItemKind::CopperBars], inv.stock[ItemKind::SilverBars],
+                      inv.stock[ItemKind::GoldBars]},
+                     total, upgrades->prestigeUpgradeLevel, perHour);
 
   // Built in the panel's buffer: the open panel is refreshed every minute.
   std::string& text = panelText_;

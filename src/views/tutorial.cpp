@@ -64,7 +64,7 @@ void Tutorial::Step1() {
 }
 
 void Tutorial::Step1Continue() {
-  if (inventory->electricalWires >= 5) {
+  if (inventory->stock[ItemKind::ElectricalWires] >= 5) {
     Step1TransformHide();
     Step2TransformShow();
   }

@@ -71,7 +71,7 @@ TEST(HouseAdsInGame, WatchingToTheEndCreditsTheOfferAndSkipCreditsNothing) {
     }
     g.RunSeconds(0.1);
     EXPECT_FALSE(g.el("adCanvas").Drawing());
-    EXPECT_EQ(g.inv().switches, skip ? 0 : 62);
+    EXPECT_EQ(g.inv().stock[ItemKind::Switches], skip ? 0 : 62);
     EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, skip ? 0 : 1);
     EXPECT_EQ(g.game->scene().playAd.adType, skip ? 2 : 0);
   }
@@ -88,7 +88,7 @@ TEST(HouseAdsInGame, ARequestWhileAVideoPlaysOnlyChangesTheRewardOwed) {
   g.game->scene().playAd.ShowAdBonusScrap();
   g.RunSeconds(HouseAdService::kVideoSeconds + HouseAdService::kReadySeconds + 1.0);
   EXPECT_FALSE(g.el("adCanvas").Drawing());
-  EXPECT_EQ(g.inv().switches, 62);
+  EXPECT_EQ(g.inv().stock[ItemKind::Switches], 62);
   EXPECT_EQ(g.offlineAllowance().offlineMinutes, 120);
   EXPECT_FALSE(g.game->scene().playAd.VideoPending());
 }

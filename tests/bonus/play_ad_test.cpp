@@ -79,7 +79,7 @@ TEST(PlayAd, SkippedAndFailedVideosGrantNothingAndKeepTheRewardOwed) {
     g.ads().ShowAdBonusScrap();
     g.RunFrames(2);
     EXPECT_EQ(g.t.ads.shown, 1);
-    EXPECT_EQ(g.inv().switches, 0);
+    EXPECT_EQ(g.inv().stock[ItemKind::Switches], 0);
     EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, 0);
     EXPECT_EQ(g.ads().adType, 2);
     EXPECT_TRUE(g.Logged(result == AdResult::Skipped ? "Ad Skipped!" : "Ad Failed!"));
@@ -89,7 +89,7 @@ TEST(PlayAd, SkippedAndFailedVideosGrantNothingAndKeepTheRewardOwed) {
     g.t.ads.ScriptReady();
     g.ads().ShowRewardedAd();
     g.RunFrames(2);
-    EXPECT_EQ(g.inv().switches, 62);
+    EXPECT_EQ(g.inv().stock[ItemKind::Switches], 62);
   }
 }
 
@@ -100,7 +100,7 @@ TEST(PlayAd, APlainVideoGrantsNothingAndLogsNoResult) {
   EXPECT_TRUE(g.ads().ShowInterstitialAd());
   g.RunFrames(2);
   EXPECT_EQ(g.t.ads.shown, 1);
-  EXPECT_EQ(g.inv().switches, 0);
+  EXPECT_EQ(g.inv().stock[ItemKind::Switches], 0);
   EXPECT_EQ(g.ads().adType, 2);
   EXPECT_EQ(g.log, (std::vector<std::string>{"ad start"}));
 }
@@ -118,7 +118,7 @@ TEST(PlayAd, RequestsWhileAVideoWaitsShowOneVideoThatGrantsTheLatestReward) {
   g.t.ads.ScriptReady();  // ready again: still no second video
   g.RunFrames(10);
   EXPECT_EQ(g.t.ads.shown, 1);
-  EXPECT_EQ(g.inv().switches, 62);
+  EXPECT_EQ(g.inv().stock[ItemKind::Switches], 62);
   EXPECT_EQ(g.offlineAllowance().offlineMinutes, 120);
   EXPECT_EQ(g.ads().adType, 0);
   EXPECT_FALSE(g.ads().VideoPending());
@@ -132,7 +132,7 @@ TEST(PlayAd, ARewardedRequestReplacesAPlainVideoStillWaiting) {
   g.t.ads.ScriptReady();
   g.RunFrames(2);
   EXPECT_EQ(g.t.ads.shown, 1);
-  EXPECT_EQ(g.inv().switches, 62);
+  EXPECT_EQ(g.inv().stock[ItemKind::Switches], 62);
 }
 
 TEST(PlayAd, AServiceNotReadyForALongTimeIsAskedEveryFrameUntilItIs) {

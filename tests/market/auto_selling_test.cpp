@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "market/item_family.h"
+#include "market/money.h"
 #include "production/bar_rows.h"
 #include "production/progress_bars.h"
 #include "scene/commands.h"
@@ -31,7 +31,7 @@ struct Seller {
     it->second(argument);
   }
   double& Stock(ItemKind kind) { return t.inventory().Stock(kind); }
-  bool& Flag(ItemKind kind) { return t.money().*FamilyOf(kind).autoSellBool; }
+  bool& Flag(ItemKind kind) { return t.money().AutoSelling(kind); }
   float Now() { return t.scene().clock.Now(); }
   // Frame by frame, the clock times of the sales over the next `seconds`.
   std::vector<float> SaleTimes(ItemKind kind, double seconds) {
@@ -140,7 +140,7 @@ TEST(AutoSelling, RunningOutSwitchesOffAndClearsTheBar) {
   EXPECT_EQ(s.t.scene().routines.CountRunning(&s.t.money(), "AutoSellSilverCoins"), 1);
   s.t.RunSeconds(3.6);
   EXPECT_EQ(s.t.scene().routines.CountRunning(&s.t.money(), "AutoSellSilverCoins"), 0);
-  EXPECT_DOUBLE_EQ(s.t.money().Balance(), 3 * s.t.money().SilverCoinsValue());
+  EXPECT_DOUBLE_EQ(s.t.money().Balance(), 3 * s.t.money().Value(ItemKind::SilverCoins));
 }
 
 TEST(AutoSelling, ASellTimeUpgradeBoughtDuringAWaitChangesOnlyTheNextWait) {

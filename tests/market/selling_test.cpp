@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "market/item_family.h"
+#include "market/money.h"
 #include "production/bar_rows.h"
 #include "production/progress_bars.h"
 #include "scene/commands.h"
@@ -64,9 +64,9 @@ struct Market {
     it->second(nullptr);
   }
   double& Stock(ItemKind kind) { return t.inventory().Stock(kind); }
-  Button& ManyButton(ItemKind kind) { return *(t.inventory().*FamilyOf(kind).sellMultipleButton); }
-  Label& ManyValue(ItemKind kind) { return *(t.money().*FamilyOf(kind).multiValueText); }
-  bool& AutoSell(ItemKind kind) { return t.money().*FamilyOf(kind).autoSellBool; }
+  Button& ManyButton(ItemKind kind) { return *(t.money().salePanels[kind].sellManyButton); }
+  Label& ManyValue(ItemKind kind) { return *(t.money().salePanels[kind].sellManyValueText); }
+  bool& AutoSell(ItemKind kind) { return t.money().AutoSelling(kind); }
 
   TestScene t;
   CommandTable commands;
@@ -80,7 +80,7 @@ TEST(SingleSale, EveryKindSellsOneUnitAtItsCurrentValue) {
     m.t.money().Balance(100);
     m.Run(s.single);
     EXPECT_EQ(m.Stock(s.kind), 2);
-    EXPECT_DOUBLE_EQ(m.t.money().Balance(), 100 + FamilyOf(s.kind).baseValue);
+    EXPECT_DOUBLE_EQ(m.t.money().Balance(), 100 + RowOf(s.kind).baseValue);
     // The other kinds are untouched.
     for (ItemKind other : kAllItemKinds) {
       if (other != s.kind) {
@@ -94,7 +94,7 @@ TEST(SingleSale, AGoldBarAddsFifteenThousandShownAtTheEndOfTheRefreshWindow) {
   TestScene t;
   t.RunFrames(1);  // the start-up refresh at 0 s: the next one is allowed from 0.2 s
   t.inventory().GoldBars(1);
-  t.money().SellGoldBars();
+  t.money().SellSingle(ItemKind::GoldBars);
   EXPECT_EQ(t.money().Balance(), 15000);
   EXPECT_EQ(t.element("balanceText").Text(), "Cash: $0.00 ");
   t.RunSeconds(0.2);
@@ -103,7 +103,7 @@ TEST(SingleSale, AGoldBarAddsFifteenThousandShownAtTheEndOfTheRefreshWindow) {
   // Outside the window a sale shows at once.
   t.RunSeconds(0.5);
   t.inventory().GoldBars(1);
-  t.money().SellGoldBars();
+  t.money().SellSingle(ItemKind::GoldBars);
   EXPECT_EQ(t.element("balanceText").Text(), "Cash: $30,000.00 ");
 }
 
@@ -149,7 +149,7 @@ struct HalfFullBars {
         (bars.*image)->SetFill(0.5f);
       }
     }
-    money.progressBars = &bars;
+    money.sellBars = &bars;
   }
   static std::array<Image * ProgressBars::*, 8> AllOf(const BarRowImages& r) {
     return {r.inside,     r.outside,          r.insideOutline, r.outsideOutline,
@@ -202,10 +202,10 @@ TEST(SingleSale, ASaleFromStockLeavesTheSellBarAlone) {
   Market m;
   HalfFullBars b(m.t.money());
   m.t.inventory().CopperBars(1);
-  m.t.money().autoSellCopperBarsBool = true;
+  m.t.money().AutoSelling(ItemKind::CopperBars) = true;
   m.Run("Money.SellCopperBars");
   EXPECT_EQ(m.t.money().Balance(), 15);
-  EXPECT_TRUE(m.t.money().autoSellCopperBarsBool);
+  EXPECT_TRUE(m.t.money().AutoSelling(ItemKind::CopperBars));
   EXPECT_EQ(b.bars.millberryBarProgressBarSellInsideImage->Fill(), 0.5f);
 }
 
@@ -257,7 +257,7 @@ TEST(SellMultipleSetUp, EveryKindSetsUpItsOwnButtonAndValueLabel) {
     EXPECT_TRUE(m.ManyButton(s.kind).ActiveSelf());
     EXPECT_EQ(m.ManyButton(s.kind).FirstLabelInChildren()->Text(), "Sell 20 K");
     EXPECT_EQ(m.ManyValue(s.kind).Text(),
-              MultiValueItemAmountText("Value: $", FamilyOf(s.kind).baseValue * 20000,
+              MultiValueItemAmountText("Value: $", RowOf(s.kind).baseValue * 20000,
                                        m.t.inventory().ShortEndingTextArray));
   }
 }
@@ -332,7 +332,7 @@ TEST(SellMultiple, IsLimitedToTheStockAtTheSale) {
     m.t.money().Balance(1);
     m.Run(c.many);
     EXPECT_EQ(m.Stock(c.kind), c.stockAtSale - c.soldUnits);
-    EXPECT_DOUBLE_EQ(m.t.money().Balance(), 1 + c.soldUnits * FamilyOf(c.kind).baseValue);
+    EXPECT_DOUBLE_EQ(m.t.money().Balance(), 1 + c.soldUnits * RowOf(c.kind).baseValue);
     EXPECT_GE(m.Stock(c.kind), std::min(c.stockAtSale, 0.0));
   }
 }
@@ -368,7 +368,7 @@ TEST(SellMultiple, EveryKindSellsItsLotAtItsValue) {
     m.Run(s.setUp);
     m.Run(s.many);
     EXPECT_EQ(m.Stock(s.kind), 0);
-    EXPECT_DOUBLE_EQ(m.t.money().Balance(), 20000 * FamilyOf(s.kind).baseValue);
+    EXPECT_DOUBLE_EQ(m.t.money().Balance(), 20000 * RowOf(s.kind).baseValue);
     EXPECT_FALSE(m.ManyButton(s.kind).ActiveSelf());
   }
 }

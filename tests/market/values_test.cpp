@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "market/item_family.h"
+#include "market/money.h"
 #include "support/test_scene.h"
 #include "upgrades/upgrades.h"
 
@@ -39,7 +39,7 @@ constexpr ValueCase kValues[] = {
 };
 
 const Label& ValueLabel(TestScene& t, ItemKind kind) {
-  return *(t.money().*FamilyOf(kind).valueText);
+  return *(t.money().salePanels[kind].valueText);
 }
 
 TEST(SaleValues, StartUpShowsTheBaseValuesOnEveryValueLabel) {
@@ -76,7 +76,7 @@ TEST(SaleValues, WithoutActiveSoulCoinsTheLastComputedValuesStay) {
   t.soulCoins().ActiveSoulCoins(0);
   t.soulCoins().SoulCoinsTotalBonusPercent(0);
   t.money().SetValues();
-  EXPECT_DOUBLE_EQ(t.money().GoldBarsValue(), 22500);
+  EXPECT_DOUBLE_EQ(t.money().Value(ItemKind::GoldBars), 22500);
   EXPECT_EQ(t.element("goldBarsValueText").Text(), "Value: $22.5 K");
 }
 
@@ -85,10 +85,10 @@ TEST(SaleValues, SetValuesUsesThePercentAsStoredWithoutRecomputingIt) {
   t.RunFrames(1);
   t.soulCoins().ActiveSoulCoins(10);  // would be 100 % once recomputed
   t.money().SetValues();
-  EXPECT_EQ(t.money().WiresValue(), 1);
+  EXPECT_EQ(t.money().Value(ItemKind::ElectricalWires), 1);
   t.soulCoins().SetSoulCoinsTotalBonusPercent();
   t.money().SetValues();
-  EXPECT_EQ(t.money().WiresValue(), 2);
+  EXPECT_EQ(t.money().Value(ItemKind::ElectricalWires), 2);
 }
 
 TEST(SoulCoinBonus, PercentIsCoinsTimesPrestigeLevelPlusTenOrZeroWithoutCoins) {
@@ -108,7 +108,8 @@ TEST(SoulCoinBonus, PercentIsCoinsTimesPrestigeLevelPlusTenOrZeroWithoutCoins) {
     t.scene().upgrades.PrestigeUpgradeLevel(c.prestigeLevel);
     t.soulCoins().SetSoulCoinsTotalBonusPercent();
     EXPECT_DOUBLE_EQ(t.soulCoins().SoulCoinsTotalBonusPercent(), c.percent);
-    EXPECT_EQ(t.money().WiresValue(), 1);  // values follow only at the next SetValues
+    EXPECT_EQ(t.money().Value(ItemKind::ElectricalWires),
+              1);  // values follow only at the next SetValues
   }
 }
 

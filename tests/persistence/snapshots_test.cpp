@@ -89,13 +89,13 @@ TEST_F(SnapshotsTest, ARestoreLoadsTheSnapshotAndKeepsTheGameItReplaced) {
   TestScene& g = game();
   g.RunFrames(1);
   g.money().balance = 100;
-  g.inventory().electricalWires = 3;
+  g.inventory().stock[ItemKind::ElectricalWires] = 3;
   Roll(60, 1);  // the growing snapshot of the first minute starts now
   Roll(60, 1);  // and takes its slot a minute later
   ASSERT_EQ(snapshots().Read(0)->balance, 100);
 
   g.money().balance = 900;
-  g.inventory().electricalWires = 42;
+  g.inventory().stock[ItemKind::ElectricalWires] = 42;
   g.Tap("saveFilesButton");
   EXPECT_TRUE(g.element("snapshot1Row").ActiveSelf());
   EXPECT_FALSE(g.element("snapshot8Row").ActiveSelf());
@@ -105,7 +105,8 @@ TEST_F(SnapshotsTest, ARestoreLoadsTheSnapshotAndKeepsTheGameItReplaced) {
   g.Tap("snapshot1RestoreButton");
 
   EXPECT_EQ(g.money().balance, 100);
-  EXPECT_EQ(g.inventory().electricalWires, 3) << "no time away is paid for a restore";
+  EXPECT_EQ(g.inventory().stock[ItemKind::ElectricalWires], 3)
+      << "no time away is paid for a restore";
   EXPECT_EQ(g.element("electricalWiresText").Text(), "3");
   EXPECT_EQ(g.scene().saveLoad.minutesElapsed, 0);
   const std::optional<PlayerData> kept = snapshots().Read(Snapshots::kBeforeRestore);

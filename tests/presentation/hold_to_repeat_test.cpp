@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "market/item_family.h"
+#include "market/money.h"
 #include "scene/part_helpers.h"
 #include "support/test_scene.h"
 
@@ -20,10 +20,10 @@ struct WiresPanel {
   TestScene t;
   WiresPanel() {
     t.RunFrames(1);
-    t.inventory().electricalWires = 100000;
+    t.inventory().stock[ItemKind::ElectricalWires] = 100000;
     t.Tap("electricalWiresIconButton");
   }
-  double Wires() { return t.inventory().electricalWires; }
+  double Wires() { return t.inventory().stock[ItemKind::ElectricalWires]; }
   // Sends a pointer event and runs the frame that delivers it.
   void Pointer(std::string_view name, PointerEvent event) {
     ASSERT_TRUE(t.game().Pointer(name, event)) << t.game().WhyUnreachable(name);
@@ -107,7 +107,7 @@ TEST(HoldToRepeat, ASecondButtonAfterLeavingTheFirstStartsAgainAtHalfSecondWaits
   w.t.RunSeconds(2.0);  // the delay is well below 0.5 by now
   w.Pointer("sellWiresButton", PointerEvent::Leave);
   w.t.scene().panels.Hide(Panel::SellWiresCanvas);
-  w.t.inventory().switches = 1000;
+  w.t.inventory().stock[ItemKind::Switches] = 1000;
   w.t.Tap("switchesIconButton");
 
   const double wires = w.Wires();
@@ -115,9 +115,9 @@ TEST(HoldToRepeat, ASecondButtonAfterLeavingTheFirstStartsAgainAtHalfSecondWaits
   const float pressedAt = w.t.Now();
   std::vector<float> times;
   while (w.t.Now() < pressedAt + 1.3f) {
-    const double before = w.t.inventory().switches;
+    const double before = w.t.inventory().stock[ItemKind::Switches];
     w.t.RunFrames(1);
-    if (w.t.inventory().switches < before) {
+    if (w.t.inventory().stock[ItemKind::Switches] < before) {
       times.push_back(w.t.Now() - pressedAt);
     }
   }
@@ -203,8 +203,8 @@ TEST(HoldToRepeat, EverySellProcessSmeltUpgradeAndSoulCoinBuyButtonRepeats) {
         "soulCoinBuyButton"}) {
     wanted.push_back(&t.element(name));
   }
-  for (const ItemFamily& f : ItemFamilies()) {
-    wanted.push_back(t.inventory().*f.sellMultipleButton);
+  for (const ItemRow& f : kItemRows) {
+    wanted.push_back(t.money().salePanels[f.kind].sellManyButton);
   }
   for (const UpgradeRow& row : t.scene().upgrades.rows) {
     wanted.push_back(row.buyButton);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "market/item_family.h"
+#include "market/money.h"
 #include "prestige_fixture.h"
 #include "production/bar_rows.h"
 #include "production/progress_bars.h"
@@ -59,8 +59,8 @@ TEST(Prestige, ConfirmingResetsTheRunActivatesTheCoinsAndKeepsWhatLasts) {
   // A run well under way: cash, stock, upgrades bought on every line.
   p.money().Balance(5e6);
   p.money().Networth(7e6);
-  for (const ItemFamily& f : ItemFamilies()) {
-    inv.*f.stock = 1000;
+  for (const ItemRow& f : kItemRows) {
+    inv.stock[f.kind] = 1000;
   }
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     up.*info.level = 3;
@@ -94,16 +94,16 @@ TEST(Prestige, ConfirmingResetsTheRunActivatesTheCoinsAndKeepsWhatLasts) {
   EXPECT_EQ(p.Text("activeSoulCoinsAmountText"), "60");
   EXPECT_EQ(p.Text("inactiveSoulCoinsAmountText"), "0");
   EXPECT_EQ(p.Text("activeSoulCoinsPercentText"), "(+600 %)");
-  for (const ItemFamily& f : ItemFamilies()) {
+  for (const ItemRow& f : kItemRows) {
     SCOPED_TRACE(Index(f.kind));
-    EXPECT_EQ(p.money().*f.value, f.baseValue * 7);
+    EXPECT_EQ(p.money().Value(f.kind), f.baseValue * 7);
   }
   EXPECT_EQ(p.Text("goldBarsValueText"), "Value: $105 K");
   EXPECT_EQ(p.money().Balance(), 0);
   EXPECT_EQ(p.money().Networth(), 0);
   EXPECT_EQ(p.Text("balanceText"), "Cash: $0.00 ");
-  for (const ItemFamily& f : ItemFamilies()) {
-    EXPECT_EQ(inv.*f.stock, 0) << Index(f.kind);
+  for (const ItemRow& f : kItemRows) {
+    EXPECT_EQ(inv.stock[f.kind], 0) << Index(f.kind);
   }
   EXPECT_EQ(p.Text("electricalWiresText"), "0");
 
@@ -160,8 +160,8 @@ TEST(Prestige, SwitchedOnAutomationIsSwitchedOffCleanly) {
   Workarea& work = p.t.scene().workarea;
   ProgressBars& bars = p.t.scene().progressBars;
   p.money().Balance(1e9);
-  for (const ItemFamily& f : ItemFamilies()) {
-    p.inv().*f.stock = 1e6;
+  for (const ItemRow& f : kItemRows) {
+    p.inv().stock[f.kind] = 1e6;
   }
   Button& produce = p.t.element("autoSmeltPowderBarButton");
   Button& sell = p.t.element("goldBarsAutoButton");
@@ -180,8 +180,8 @@ TEST(Prestige, SwitchedOnAutomationIsSwitchedOffCleanly) {
   for (Recipe r : {Recipe::SmeltPowderBar, Recipe::ProcessWires}) {
     EXPECT_FALSE(work.AutoFlag(r));
   }
-  EXPECT_FALSE(p.money().autoSellGoldBarsBool);
-  EXPECT_FALSE(p.money().autoSellWiresBool);
+  EXPECT_FALSE(p.money().AutoSelling(ItemKind::GoldBars));
+  EXPECT_FALSE(p.money().AutoSelling(ItemKind::ElectricalWires));
   EXPECT_EQ(produce.GetColor(), kWhite);
   EXPECT_EQ(sell.GetColor(), kWhite);
   for (BarRow row : kAllBarRows) {

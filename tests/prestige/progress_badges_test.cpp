@@ -118,14 +118,14 @@ TEST(MilestoneRule, StepsAtOneTenFiftyAndHundred) {
 
 struct Family {
   const char* stem;
-  double Inventory::*stock;
+  ItemKind stock;
   std::size_t shelf;  // its row in the milestone table
 };
 
 const Family kFamilies[] = {
-    {"copperCoin", &Inventory::copperCoins, 0}, {"silverCoin", &Inventory::silverCoins, 1},
-    {"goldCoin", &Inventory::goldCoins, 2},     {"copperBar", &Inventory::copperBars, 3},
-    {"silverBar", &Inventory::silverBars, 4},   {"goldBar", &Inventory::goldBars, 5},
+    {"copperCoin", ItemKind::CopperCoins, 0}, {"silverCoin", ItemKind::SilverCoins, 1},
+    {"goldCoin", ItemKind::GoldCoins, 2},     {"copperBar", ItemKind::CopperBars, 3},
+    {"silverBar", ItemKind::SilverBars, 4},   {"goldBar", ItemKind::GoldBars, 5},
 };
 
 // The step pictures of a family that show, as step numbers.
@@ -152,7 +152,7 @@ TEST(Milestones, EachFamilyShowsTheStepOfItsStockOnlyWhenARunEnds) {
                           {100, {4}}, {1e12, {4}}, {0.5, {4}}, {NAN, {4}}, {0, {}}};
     for (const Step& s : steps) {
       SCOPED_TRACE(s.stock);
-      p.inv().*f.stock = s.stock;
+      p.inv().stock[f.stock] = s.stock;
       p.EndScrapRun();
       EXPECT_EQ(ShownSteps(p, f), s.shown);
       EXPECT_EQ(p.t.milestones().shelves[f.shelf].currentStep,

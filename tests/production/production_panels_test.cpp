@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "market/item_family.h"
+#include "market/money.h"
 #include "production_fixture.h"
 
 namespace ss {
@@ -41,7 +41,7 @@ TEST(ProductionPanels, ProcessingAWireAndSwitchingAutomaticProductionOnByTaps) {
   p.t.Tap("processingButton");
   p.t.Tap("processWiresButton");
   EXPECT_EQ(p.inv().MillberryCopper(), 8);
-  EXPECT_EQ(p.inv().millberryCopperText->Text(), "8");
+  EXPECT_EQ(p.inv().stock.amountTexts[Index(ItemKind::MillberryCopper)]->Text(), "8");
   EXPECT_EQ(p.inv().processWiresText->Text(), "2 / 1");
 
   p.t.Tap("autoProcessWiresButton");
@@ -101,7 +101,7 @@ TEST(ProductionPanels, EveryCardHasItsControlsAndItsOutputsSellPanelOpens) {
     EXPECT_EQ(p.t.element(c.toggle).GetColor(), kWhite);
 
     p.t.Tap(c.opener);
-    EXPECT_TRUE((p.inv().*FamilyOf(c.output).sellCanvas)->Drawing());
+    EXPECT_TRUE((p.money().salePanels[c.output].canvas)->Drawing());
   }
 }
 
@@ -114,7 +114,7 @@ TEST(ProductionPanels, EverySellPanelHoldsItsAutomaticToggleAndSellBar) {
   for (ItemKind kind : kAllItemKinds) {
     const char* name = toggles[Index(kind)];
     SCOPED_TRACE(name);
-    Canvas* panel = p.inv().*FamilyOf(kind).sellCanvas;
+    Canvas* panel = p.money().salePanels[kind].canvas;
     bool inside = false;
     for (const Element* e = &p.t.element(name); e != nullptr; e = e->Parent()) {
       inside = inside || e == panel;
@@ -134,7 +134,7 @@ TEST(ProductionPanels, EverySellPanelHoldsItsAutomaticToggleAndSellBar) {
   p.inv().SilverBars(5);
   p.t.scene().panels.Show(Panel::SellSilverBarsCanvas);
   p.t.Tap("silverBarsAutoButton");
-  EXPECT_TRUE(p.money().autoSellSilverBarsBool);
+  EXPECT_TRUE(p.money().AutoSelling(ItemKind::SilverBars));
   EXPECT_TRUE(IsActiveColor(p.t.element("silverBarsAutoButton")));
 }
 

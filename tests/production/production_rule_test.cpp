@@ -33,7 +33,7 @@ using Refusal = ProductionOutcome::Refusal;
 TEST(ProductionRule, ARunTakesTheNeedAndTheFeeAndAddsEveryOutput) {
   struct Case {
     Recipe recipe;
-    double Inventory::*input;
+    ItemKind input;
     double stock, balance;
     int multiplier;
     int used;
@@ -41,15 +41,15 @@ TEST(ProductionRule, ARunTakesTheNeedAndTheFeeAndAddsEveryOutput) {
     double fee;
   };
   const Case cases[] = {
-      {Recipe::ProcessWires, &Inventory::electricalWires, 1, 1, 1, 1, {8, 0}, 0.5},
-      {Recipe::ProcessSwitches, &Inventory::switches, 4, 10, 1, 1, {4, 3}, 1},
-      {Recipe::SmeltNuggetsCoin, &Inventory::silverNuggets, 25, 9, 3, 10, {3, 0}, 9},
-      {Recipe::SmeltPowderBar, &Inventory::goldPowder, 4000, 300, 1, 3500, {1, 0}, 280},
+      {Recipe::ProcessWires, ItemKind::ElectricalWires, 1, 1, 1, 1, {8, 0}, 0.5},
+      {Recipe::ProcessSwitches, ItemKind::Switches, 4, 10, 1, 1, {4, 3}, 1},
+      {Recipe::SmeltNuggetsCoin, ItemKind::SilverNuggets, 25, 9, 3, 10, {3, 0}, 9},
+      {Recipe::SmeltPowderBar, ItemKind::GoldPowder, 4000, 300, 1, 3500, {1, 0}, 280},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(RecipeOf(c.recipe).command);
     Rule r;
-    r.stock.*c.input = c.stock;
+    r.stock.stock[c.input] = c.stock;
     r.money.balance = c.balance;
     r.multiplier = c.multiplier;
     const ProductionOutcome o = r.work.Make(c.recipe);
@@ -57,11 +57,11 @@ TEST(ProductionRule, ARunTakesTheNeedAndTheFeeAndAddsEveryOutput) {
     EXPECT_EQ(o.used, c.used);
     EXPECT_EQ(o.made, c.made);
     EXPECT_EQ(o.fee, c.fee);
-    EXPECT_EQ(r.stock.*c.input, c.stock - c.used);
+    EXPECT_EQ(r.stock.stock[c.input], c.stock - c.used);
     EXPECT_EQ(r.money.balance, c.balance - c.fee);
     const RecipeData& data = RecipeOf(c.recipe);
     for (int k = 0; k < data.outputCount; ++k) {
-      EXPECT_EQ(r.stock.*data.outputs[k].stock, c.made[k]);
+      EXPECT_EQ(r.stock.stock[data.outputs[k].stock], c.made[k]);
     }
   }
 }
@@ -74,14 +74,14 @@ TEST(ProductionRule, ARefusalNamesTheLackOfCashFirstChangesNoStockAndEndsAutomat
   for (const Case c : {Case{0, 100, Refusal::NoMaterials}, Case{50, 0.1, Refusal::NoCash},
                        Case{0, 0, Refusal::NoCash}}) {
     Rule r;
-    r.stock.millberryCopper = c.stock;
+    r.stock.stock[ItemKind::MillberryCopper] = c.stock;
     r.money.balance = c.balance;
     r.work.autoSmeltMillberryCoinBool = true;
     const ProductionOutcome o = r.work.Make(Recipe::SmeltMillberryCoin);
     EXPECT_EQ(o.refusal, c.refusal);
     EXPECT_EQ(o.used, 0);
-    EXPECT_EQ(r.stock.millberryCopper, c.stock);
-    EXPECT_EQ(r.stock.copperCoins, 0);
+    EXPECT_EQ(r.stock.stock[ItemKind::MillberryCopper], c.stock);
+    EXPECT_EQ(r.stock.stock[ItemKind::CopperCoins], 0);
     EXPECT_EQ(r.money.balance, c.balance);
     EXPECT_FALSE(r.work.autoSmeltMillberryCoinBool);
   }

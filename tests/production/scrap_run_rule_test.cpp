@@ -17,7 +17,7 @@ struct Rule {
     run.upgrades = &upgrades;
   }
   testing::BareServices s;
-  Inventory stock{s.services};
+  ItemStock stock;
   Upgrades upgrades{s.services};
   ScrapRun run{s.services};
 };
@@ -36,7 +36,7 @@ TEST(ScrapRunRule, ATickReportsTheSecondsLeftThenTheYieldsOfTheRunThatEnded) {
   ASSERT_TRUE(counting.remaining);
   EXPECT_FLOAT_EQ(*counting.remaining, 20.5f);
   EXPECT_FALSE(counting.ended);
-  EXPECT_EQ(r.stock.electricalWires, 0);
+  EXPECT_EQ(r.stock[ItemKind::ElectricalWires], 0);
 
   r.s.clock.SetFrameTime(51.0f);
   const ScrapRunTick end = r.run.Tick();
@@ -44,9 +44,9 @@ TEST(ScrapRunRule, ATickReportsTheSecondsLeftThenTheYieldsOfTheRunThatEnded) {
   // The top of every draw: wires (8 + 2) x 1, switches 3 x 2, chips 1 x 1.
   ASSERT_TRUE(end.ended);
   EXPECT_EQ(*end.ended, (ScrapYields{10, 6, 1}));
-  EXPECT_EQ(r.stock.electricalWires, 10);
-  EXPECT_EQ(r.stock.switches, 6);
-  EXPECT_EQ(r.stock.computerChips, 1);
+  EXPECT_EQ(r.stock[ItemKind::ElectricalWires], 10);
+  EXPECT_EQ(r.stock[ItemKind::Switches], 6);
+  EXPECT_EQ(r.stock[ItemKind::ComputerChips], 1);
   EXPECT_EQ(r.run.ElectricalWireValue(), 10);
   // The next run has started, full length.
   EXPECT_TRUE(r.run.cooldownRunning);
@@ -59,7 +59,7 @@ TEST(ScrapRunRule, WithNoRunCountingATickReportsNothing) {
   const ScrapRunTick tick = r.run.Tick();
   EXPECT_FALSE(tick.remaining);
   EXPECT_FALSE(tick.ended);
-  EXPECT_EQ(r.stock.electricalWires, 0);
+  EXPECT_EQ(r.stock[ItemKind::ElectricalWires], 0);
 }
 
 TEST(ScrapRunRule, BeginKeepsARunningCountdownAndATapTakesOffTheTapLevelPlusOne) {
@@ -76,7 +76,7 @@ TEST(ScrapRunRule, BeginKeepsARunningCountdownAndATapTakesOffTheTapLevelPlusOne)
 TEST(ScrapRunRule, DrawingYieldsLeavesTheStockAlone) {
   Rule r;
   EXPECT_EQ(r.run.DrawYields(), (ScrapYields{8, 3, 1}));
-  EXPECT_EQ(r.stock.electricalWires, 0);
+  EXPECT_EQ(r.stock[ItemKind::ElectricalWires], 0);
   EXPECT_EQ(r.run.SwitchesValue(), 3);
 }
 

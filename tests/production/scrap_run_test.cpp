@@ -108,7 +108,7 @@ TEST(ScrapRun, StockLabelsUseSuffixesAndOnlyHiddenSellPanelsAreLeftAlone) {
 
   // Sell panels refresh when they open, so a hidden one is skipped.
   EXPECT_EQ(t.element("wiresSellText").Text(), "stale");
-  inv.sellWiresCanvas->SetDrawing(true);
+  inv.money->salePanels[ItemKind::ElectricalWires].canvas->SetDrawing(true);
   inv.UpdateInventoryText();
   EXPECT_EQ(t.element("wiresSellText").Text(), "x  12,345 <size=15></size>");
   EXPECT_EQ(t.element("copperBarsSellText").Text(), "stale");  // its panel is still hidden
@@ -162,7 +162,7 @@ TEST(ScrapRun, RefreshSkipsUnchangedAmountsButRepairsLabelsWrittenElsewhere) {
   t.RunFrames(1);
   Inventory& inv = t.inventory();
   inv.smeltingBarsCanvas->SetDrawing(true);
-  inv.sellWiresCanvas->SetDrawing(true);
+  inv.money->salePanels[ItemKind::ElectricalWires].canvas->SetDrawing(true);
   inv.ElectricalWires(12345);
   inv.MillberryCopper(20000);
   inv.UpdateInventoryText();

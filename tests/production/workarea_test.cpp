@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "market/item_family.h"
+#include "market/money.h"
 #include "production_fixture.h"
 
 namespace ss {
@@ -135,7 +135,7 @@ TEST(Recipes, EachTakesItsInputChargesItsFeeAndFloatsItsGains) {
     }
     EXPECT_EQ(p.t.FloatingTexts(), c.floats);
     // The labels of the open panels follow the stock, and the cash label the balance.
-    EXPECT_EQ((p.inv().*FamilyOf(c.out1).stockText)->Text(),
+    EXPECT_EQ((p.inv().stock.amountTexts[Index(c.out1)])->Text(),
               std::to_string(static_cast<int>(p.inv().Stock(c.out1))));
     EXPECT_NE(p.money().balanceText->Text().find("Cash: $"), std::string::npos);
   }

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "market/item_family.h"
 #include "market/money.h"
 #include "persistence/live_state.h"
 #include "production/workarea.h"
@@ -113,8 +112,8 @@ TEST(Soak, ADayWithEveryAutomaticToggleOnStaysSoundAndFlat) {
       "autoSmeltNuggetsBarButton",
       "autoSmeltPowderBarButton",
   };
-  for (const ItemFamily& f : ItemFamilies()) {
-    scene.inventory.*f.stock = kRefillTo;  // something to process and sell from the start
+  for (const ItemRow& f : kItemRows) {
+    scene.inventory.stock[f.kind] = kRefillTo;  // something to process and sell from the start
   }
   for (const char* name : kToggles) {
     t.element(name).Click();
@@ -122,11 +121,12 @@ TEST(Soak, ADayWithEveryAutomaticToggleOnStaysSoundAndFlat) {
   for (int r = 0; r < kRecipeCount; ++r) {
     EXPECT_TRUE(scene.workarea.AutoFlag(static_cast<Recipe>(r))) << r;
   }
-  EXPECT_TRUE(scene.money.autoSellWiresBool && scene.money.autoSellGoldBarsBool);
+  EXPECT_TRUE(scene.money.AutoSelling(ItemKind::ElectricalWires) &&
+              scene.money.AutoSelling(ItemKind::GoldBars));
 
   auto refill = [&] {
-    for (const ItemFamily& f : ItemFamilies()) {
-      double& stock = scene.inventory.*f.stock;
+    for (const ItemRow& f : kItemRows) {
+      double& stock = scene.inventory.stock[f.kind];
       stock = std::max(stock, kRefillTo);
     }
   };
@@ -149,8 +149,8 @@ TEST(Soak, ADayWithEveryAutomaticToggleOnStaysSoundAndFlat) {
       t.ads.DeliverPending();
     }
     ExpectSound(CollectPlayerData(scene.live), hour);
-    for (const ItemFamily& f : ItemFamilies()) {
-      EXPECT_TRUE(std::isfinite(scene.money.*f.value)) << "hour " << hour;
+    for (const ItemRow& f : kItemRows) {
+      EXPECT_TRUE(std::isfinite(scene.money.Value(f.kind))) << "hour " << hour;
     }
     if (hour == 1) {
       firstElements = elements();

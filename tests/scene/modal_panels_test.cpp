@@ -108,7 +108,7 @@ TEST(ControlStates, TogglesShowTheirFlagAlsoWhenTheGameSwitchesThemOff) {
   EXPECT_EQ(t.element("wiresAutoButton").Attribute("aria-pressed"), "true");
   // Selling runs the stock out, which switches automatic selling off.
   t.RunSeconds(3.0);
-  EXPECT_FALSE(t.money().autoSellWiresBool);
+  EXPECT_FALSE(t.money().AutoSelling(ItemKind::ElectricalWires));
   EXPECT_EQ(t.element("wiresAutoButton").Attribute("aria-pressed"), "false");
 
   t.inventory().ElectricalWires(100);

@@ -24,7 +24,7 @@ TEST_F(StatisticsTest, CountsPlayAndKeepsItAcrossARestart) {
   g.Tap("scrapRunButton");
   g.Tap("scrapRunButton");
   g.RunSeconds(61);  // the Scrap Run ends (two taps took two seconds off) and a sample is taken
-  g.inventory().electricalWires = 5;
+  g.inventory().stock[ItemKind::ElectricalWires] = 5;
   g.scene().money.SellSingle(ItemKind::ElectricalWires);
   g.scene().money.SellSingle(ItemKind::ElectricalWires);
   g.money().balance = 100;
@@ -34,7 +34,8 @@ TEST_F(StatisticsTest, CountsPlayAndKeepsItAcrossARestart) {
   EXPECT_EQ(counted.taps, 2);
   EXPECT_EQ(counted.scrapRuns, 1);
   EXPECT_EQ(counted.unitsSold[Index(ItemKind::ElectricalWires)], 2);
-  EXPECT_DOUBLE_EQ(counted.cashEarned[Index(ItemKind::ElectricalWires)], 2 * g.money().wiresValue);
+  EXPECT_DOUBLE_EQ(counted.cashEarned[Index(ItemKind::ElectricalWires)],
+                   2 * g.money().Value(ItemKind::ElectricalWires));
   EXPECT_GT(counted.unitsUsed[Index(Recipe::ProcessWires)], 0);
   EXPECT_GT(counted.unitsMade[Index(Recipe::ProcessWires)], 0);
   ASSERT_EQ(counted.series.size(), 1u);

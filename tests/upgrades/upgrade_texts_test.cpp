@@ -157,20 +157,20 @@ TEST_F(UpgradesTest, MaterialRowShowsStockAgainstMetalPerBar) {
     row.smeltCanvasText = &t.scene().view.Create("goldBarMaterialUpgradeSmeltCanvasText",
                                                  ElementKind::Label, nullptr);
   }
-  if (t.inventory().powderEndingText == nullptr) {
-    t.inventory().powderEndingText =
+  if (t.inventory().stock.endingTexts[Index(ItemKind::GoldPowder)] == nullptr) {
+    t.inventory().stock.endingTexts[Index(ItemKind::GoldPowder)] =
         &t.scene().view.Create("powderEndingText", ElementKind::Label, nullptr);
   }
   t.inventory().GoldPowder(3490);
   up().SetText(UpgradeLine::GoldBarMaterial);
   EXPECT_EQ(row.smeltCanvasText->Text(), "3,490 / 3500");
-  EXPECT_EQ(t.inventory().powderEndingText->Text(), "");
+  EXPECT_EQ(t.inventory().stock.endingTexts[Index(ItemKind::GoldPowder)]->Text(), "");
 
   t.inventory().GoldPowder(12345);
   up().GoldBarMaterialUpgradeLevel(7);
   up().SetText(UpgradeLine::GoldBarMaterial);
   EXPECT_EQ(row.smeltCanvasText->Text(), "12.3K / 3493");
-  EXPECT_EQ(t.inventory().powderEndingText->Text(), "Thousand");
+  EXPECT_EQ(t.inventory().stock.endingTexts[Index(ItemKind::GoldPowder)]->Text(), "Thousand");
   EXPECT_EQ(Text("goldBarMaterialUpgradePriceText"), "Price: $4.00 Million");
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "market/item_family.h"
+#include "market/money.h"
 #include "scene/commands.h"
 #include "support/test_scene.h"
 
@@ -127,7 +127,7 @@ TEST(Panels, ShowingASalePanelRefreshesTheStockTextsShowingProcessingDoesNot) {
     SCOPED_TRACE(c.stem);
     Panels p;
     // Nothing changed since the last refresh, but the labels carry stale texts.
-    p.t.inventory().electricalWires = 42;
+    p.t.inventory().stock[ItemKind::ElectricalWires] = 42;
     p.t.element("electricalWiresText").SetText("stale");
     p.Run(std::string("Inventory.") + c.stem + "Show");
     EXPECT_EQ(p.t.element("electricalWiresText").Text(), c.refreshesStock ? "42" : "stale");
@@ -135,18 +135,18 @@ TEST(Panels, ShowingASalePanelRefreshesTheStockTextsShowingProcessingDoesNot) {
 }
 
 TEST(Panels, ASalePanelShowsItsOwnStockWhenItOpens) {
-  for (const ItemFamily& f : ItemFamilies()) {
+  for (const ItemRow& f : kItemRows) {
     SCOPED_TRACE(std::string(DisplayName(f.kind)));
     Panels p;
-    p.t.inventory().*f.stock = 1234567;
-    Canvas* panel = p.t.inventory().*f.sellCanvas;
+    p.t.inventory().stock[f.kind] = 1234567;
+    Canvas* panel = p.t.money().salePanels[f.kind].canvas;
     ASSERT_NE(panel, nullptr);
     // Closed panels are skipped by the refresh; opening one fills its stock label.
-    (p.t.inventory().*f.sellText)->SetText("stale");
+    p.t.money().salePanels[f.kind].stockText->SetText("stale");
     p.t.inventory().UpdateInventoryText();
-    EXPECT_EQ((p.t.inventory().*f.sellText)->Text(), "stale");
+    EXPECT_EQ(p.t.money().salePanels[f.kind].stockText->Text(), "stale");
     p.Run("Inventory." + std::string(panel->Name()).replace(0, 1, "S") + "Show");
-    EXPECT_EQ((p.t.inventory().*f.sellText)->Text(), "x  1.2 <size=15>Million</size>");
+    EXPECT_EQ(p.t.money().salePanels[f.kind].stockText->Text(), "x  1.2 <size=15>Million</size>");
   }
 }
 
@@ -206,46 +206,47 @@ TEST(SalePanels, IconsOpenThePanelWithTheSellManySetUp) {
   struct Case {
     const char* icon;
     const char* canvas;
-    double Inventory::*stock;
+    ItemKind stock;
     const char* manyButton;
     const char* manyValue;
   };
   for (const Case c : {
-           Case{"electricalWiresIconButton", "sellWiresCanvas", &Inventory::electricalWires,
+           Case{"electricalWiresIconButton", "sellWiresCanvas", ItemKind::ElectricalWires,
                 "sellMultipleWiresButton", "multiWiresValueText"},
-           Case{"switchesIconButton", "sellSwitchesCanvas", &Inventory::switches,
+           Case{"switchesIconButton", "sellSwitchesCanvas", ItemKind::Switches,
                 "sellMultipleSwitchesButton", "multiSwitchesValueText"},
-           Case{"computerChipsIconButton", "sellChipsCanvas", &Inventory::computerChips,
+           Case{"computerChipsIconButton", "sellChipsCanvas", ItemKind::ComputerChips,
                 "sellMultipleChipsButton", "multiChipsValueText"},
        }) {
     SCOPED_TRACE(c.icon);
     TestScene t;
     t.RunFrames(1);
-    t.inventory().*c.stock = 10001;
+    t.inventory().stock[c.stock] = 10001;
     t.Tap(c.icon);
     EXPECT_TRUE(t.element(c.canvas).Drawing());
     ASSERT_TRUE(t.element(c.manyButton).ActiveSelf());
     EXPECT_EQ(t.element(c.manyButton).FirstLabelInChildren()->Text(), "Sell 10 K");
     t.Tap(c.manyButton);
-    EXPECT_EQ(t.inventory().*c.stock, 0);
+    EXPECT_EQ(t.inventory().stock[c.stock], 0);
     EXPECT_FALSE(t.element(c.manyButton).ActiveSelf());
   }
 }
 
 // What the production panels' openers get: the sale panel opens with its sell-many set up.
 TEST(SalePanels, ABoundOpenerShowsThePanelAndSetsUpItsSellMany) {
-  for (const ItemFamily& f : ItemFamilies()) {
+  for (const ItemRow& f : kItemRows) {
     SCOPED_TRACE(std::string(DisplayName(f.kind)));
     TestScene t;
     t.RunFrames(1);
     Button& opener = t.scene().view.Create("testOpener", ElementKind::Button, nullptr);
     BindSellPanelOpener(t.scene(), opener, f.kind);
-    t.inventory().*f.stock = 12000;
+    t.inventory().stock[f.kind] = 12000;
     t.Tap("testOpener");
-    EXPECT_TRUE((t.inventory().*f.sellCanvas)->Drawing());
-    EXPECT_EQ((t.inventory().*f.sellText)->Text(), "x  12,000 <size=15></size>");
-    EXPECT_TRUE((t.inventory().*f.sellMultipleButton)->ActiveSelf());
-    EXPECT_EQ((t.inventory().*f.sellMultipleButton)->FirstLabelInChildren()->Text(), "Sell 12 K");
+    EXPECT_TRUE(t.money().salePanels[f.kind].canvas->Drawing());
+    EXPECT_EQ(t.money().salePanels[f.kind].stockText->Text(), "x  12,000 <size=15></size>");
+    EXPECT_TRUE(t.money().salePanels[f.kind].sellManyButton->ActiveSelf());
+    EXPECT_EQ(t.money().salePanels[f.kind].sellManyButton->FirstLabelInChildren()->Text(),
+              "Sell 12 K");
   }
 }
 
@@ -285,15 +286,15 @@ TEST(SalePanels, EverySellButtonSellsOneAndEveryCloseButtonCloses) {
     SCOPED_TRACE(c.sellButton);
     TestScene t;
     t.RunSeconds(0.5);
-    const ItemFamily& f = FamilyOf(c.kind);
-    Canvas& panel = *(t.inventory().*f.sellCanvas);
+    const ItemRow& f = RowOf(c.kind);
+    Canvas& panel = *t.money().salePanels[f.kind].canvas;
     t.inventory().Stock(c.kind) = 2;
     EXPECT_FALSE(t.game().Press(c.sellButton));  // closed panels cannot be reached
     panel.SetDrawing(true);
     t.Tap(c.sellButton);
     EXPECT_EQ(t.inventory().Stock(c.kind), 1);
     EXPECT_DOUBLE_EQ(t.money().Balance(), f.baseValue);
-    EXPECT_EQ((t.inventory().*f.sellText)->Text(), "x  1 <size=15></size>");
+    EXPECT_EQ(t.money().salePanels[f.kind].stockText->Text(), "x  1 <size=15></size>");
     t.Tap(panel.Name() + "CloseButton");
     EXPECT_FALSE(panel.Drawing());
   }

@@ -57,7 +57,7 @@ TEST(Tutorial, AFinishedTutorialShowsNothingAfterARestart) {
 TEST(Tutorial, AnUnfinishedTutorialStartsAgainFromStepOne) {
   TestScene t;
   t.RunFrames(1);
-  t.inventory().electricalWires = 10;
+  t.inventory().stock[ItemKind::ElectricalWires] = 10;
   t.scene().tutorial.Step1();
   t.scene().tutorial.Step2();
   ASSERT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{3});
@@ -71,14 +71,14 @@ TEST(Tutorial, StepOnePressesTheScrapRunAndWaitsForFiveWires) {
   TestScene t;
   t.RunFrames(1);
   Inventory& inv = t.inventory();
-  inv.electricalWires = 4;
+  inv.stock[ItemKind::ElectricalWires] = 4;
   const float countdown = t.scene().scrapRun.cooldown;
   t.scene().tutorial.Step1();
   EXPECT_LT(t.scene().scrapRun.cooldown, countdown) << "the Scrap Run was tapped";
   EXPECT_EQ(t.FloatingTexts().size(), 1u) << "with its tap text";
   EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{1});
 
-  inv.electricalWires = 5;
+  inv.stock[ItemKind::ElectricalWires] = 5;
   t.scene().tutorial.Step1();
   EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{2});
 }
@@ -87,10 +87,11 @@ TEST(Tutorial, StepThreeCountsThreeSalesDownAndAFourthDoesNothing) {
   TestScene t;
   t.RunFrames(1);
   Inventory& inv = t.inventory();
-  inv.electricalWires = 10;
+  inv.stock[ItemKind::ElectricalWires] = 10;
   t.scene().tutorial.Step1();
   t.scene().tutorial.Step2();
-  EXPECT_TRUE(inv.sellWiresCanvas->Drawing()) << "step 2 opened the wires sale panel";
+  EXPECT_TRUE(inv.money->salePanels[ItemKind::ElectricalWires].canvas->Drawing())
+      << "step 2 opened the wires sale panel";
   EXPECT_EQ(t.scene().tutorial.step3InfoText->Text(), "Tap the \"Sell\" button \n3 times");
 
   const char* after[] = {"Tap the \"Sell\" button \n2 times", "Tap the \"Sell\" button \n1 time",
@@ -99,15 +100,15 @@ TEST(Tutorial, StepThreeCountsThreeSalesDownAndAFourthDoesNothing) {
     SCOPED_TRACE(sale);
     EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{3});
     t.scene().tutorial.Step3();
-    EXPECT_EQ(inv.electricalWires, 9 - sale);
+    EXPECT_EQ(inv.stock[ItemKind::ElectricalWires], 9 - sale);
     EXPECT_EQ(t.scene().tutorial.step3InfoText->Text(), after[sale]);
   }
   EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{4});
-  EXPECT_FALSE(inv.sellWiresCanvas->Drawing());
+  EXPECT_FALSE(inv.money->salePanels[ItemKind::ElectricalWires].canvas->Drawing());
 
   const double balance = t.money().balance;
   t.scene().tutorial.Step3();
-  EXPECT_EQ(inv.electricalWires, 7);
+  EXPECT_EQ(inv.stock[ItemKind::ElectricalWires], 7);
   EXPECT_EQ(t.money().balance, balance);
   EXPECT_EQ(t.scene().tutorial.step3Counter, 3);
   EXPECT_EQ(t.scene().tutorial.remainingClicks, 0);
@@ -122,7 +123,7 @@ TEST(Tutorial, TappingEveryHighlightWalksThroughTheGameToTheHelpPanel) {
   t.RunFrames(1);
   Inventory& inv = t.inventory();
   t.RunSeconds(61.0);  // the first Scrap Run ends under the overlay
-  ASSERT_GE(inv.electricalWires, 5);
+  ASSERT_GE(inv.stock[ItemKind::ElectricalWires], 5);
 
   struct Step {
     const char* button;
@@ -132,33 +133,39 @@ TEST(Tutorial, TappingEveryHighlightWalksThroughTheGameToTheHelpPanel) {
   const Step steps[] = {
       {"step1Button", "scrapRunButton", [](TestScene&) { return true; }},
       {"step2Button", "electricalWiresIconButton",
-       [](TestScene& s) { return s.inventory().sellWiresCanvas->Drawing(); }},
+       [](TestScene& s) {
+         return s.inventory().money->salePanels[ItemKind::ElectricalWires].canvas->Drawing();
+       }},
       {"step3Button", "sellWiresButton", [](TestScene&) { return true; }},
       {"step3Button", "sellWiresButton", [](TestScene&) { return true; }},
       {"step3Button", "sellWiresButton",
-       [](TestScene& s) { return !s.inventory().sellWiresCanvas->Drawing(); }},
+       [](TestScene& s) {
+         return !s.inventory().money->salePanels[ItemKind::ElectricalWires].canvas->Drawing();
+       }},
       {"step4Button", "balanceText", [](TestScene&) { return true; }},
       {"step5Button", "processingButton",
        [](TestScene& s) { return s.inventory().processingCanvas->Drawing(); }},
       {"step6Button", "processWiresText", [](TestScene&) { return true; }},
       {"step7Button", "processWiresButton",
-       [](TestScene& s) { return s.inventory().millberryCopper > 0; }},
+       [](TestScene& s) { return s.inventory().stock[ItemKind::MillberryCopper] > 0; }},
       {"step8Button", "sellMillberryButton",
        [](TestScene& s) {
-         return s.inventory().sellMillberryCanvas->Drawing() &&
+         return s.inventory().money->salePanels[ItemKind::MillberryCopper].canvas->Drawing() &&
                 !s.inventory().processingCanvas->Drawing();
        }},
       {"step9Button", "millberryAutoButton",
-       [](TestScene& s) { return s.money().autoSellMillberryBool; }},
+       [](TestScene& s) { return s.money().AutoSelling(ItemKind::MillberryCopper); }},
       {"step10Button", "millberryProgressBarSell",
-       [](TestScene& s) { return !s.inventory().sellMillberryCanvas->Drawing(); }},
+       [](TestScene& s) {
+         return !s.inventory().money->salePanels[ItemKind::MillberryCopper].canvas->Drawing();
+       }},
       {"step11Button", "helpButton",
        [](TestScene& s) {
          return s.scene().panels.Find(Panel::HelpCanvas)->Drawing() &&
                 !s.scene().panels.helpButton->ActiveSelf();
        }},
   };
-  const double wires = inv.electricalWires;
+  const double wires = inv.stock[ItemKind::ElectricalWires];
   for (const Step& s : steps) {
     SCOPED_TRACE(s.button);
     const Element& highlight = *t.element(s.button).Parent();
@@ -170,8 +177,8 @@ TEST(Tutorial, TappingEveryHighlightWalksThroughTheGameToTheHelpPanel) {
     EXPECT_TRUE(s.done(t));
   }
   // Three wires sold, one processing paid, and one Millberry Copper sold at once by the switch.
-  EXPECT_EQ(t.money().balance, 3 - 0.5 + t.money().millberryValue);
-  EXPECT_EQ(inv.electricalWires, wires - 3 - 1);
+  EXPECT_EQ(t.money().balance, 3 - 0.5 + t.money().Value(ItemKind::MillberryCopper));
+  EXPECT_EQ(inv.stock[ItemKind::ElectricalWires], wires - 3 - 1);
   EXPECT_FALSE(OverlayShowing(t.scene().tutorial));
   EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{});
   EXPECT_TRUE(inv.tutorialCompleted);
