@@ -20,10 +20,6 @@ constexpr std::array<const char*, kStatsRecipeCount> kRecipeStems = {
     "processWires",       "processSwitches",  "processChips",
     "smeltMillberryCoin", "smeltNuggetsCoin", "smeltPowderCoin",
     "smeltMillberryBar",  "smeltNuggetsBar",  "smeltPowderBar"};
-// Element name stems of the sales rows, in ItemKind order.
-constexpr std::array<const char*, kItemKindCount> kKindStems = {
-    "wires",       "switches",    "chips",     "millberry",  "nuggets",    "powder",
-    "copperCoins", "silverCoins", "goldCoins", "copperBars", "silverBars", "goldBars"};
 
 Label& Row(SceneBuilder& builder, Element& parent, const std::string& valueName,
            const std::string& caption) {
@@ -110,8 +106,7 @@ void BuildStats(Scene& scene, SceneBuilder& builder) {
   Element& sales = builder.Group("statsSales", &panel, "stats-section");
   for (ItemKind kind : kAllItemKinds) {
     stats.soldTexts[Index(kind)] =
-        &Row(builder, sales, std::string(kKindStems[Index(kind)]) + "SoldText",
-             std::string(DisplayName(kind)));
+        &Row(builder, sales, RowOf(kind).soldText, std::string(DisplayName(kind)));
   }
   builder.Text("statsProductionTitle", &panel, "panel-subtitle", "Production");
   Element& production = builder.Group("statsProduction", &panel, "stats-section");
