@@ -14,11 +14,14 @@ namespace ss {
 
 namespace {
 
-// Registers `name` as the operation of one kind.
+// Registers `name` as the operation of one kind; the place recorded is the caller's.
 template <class Component>
 [[gnu::noinline]] void AddKindCommand(CommandTable& table, const char* name, Component& component,
-                                      void (Component::*operation)(ItemKind), ItemKind kind) {
-  table[name] = [&component, operation, kind](Element*) { (component.*operation)(kind); };
+                                      void (Component::*operation)(ItemKind), ItemKind kind,
+                                      const char* file = __builtin_FILE(),
+                                      const char* function = __builtin_FUNCTION()) {
+  table[name] = Command([&component, operation, kind](Element*) { (component.*operation)(kind); },
+                        file, function);
 }
 
 // The current time of the sell-time line that times the automatic sale.
