@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <string_view>
 
 #include "core/json.h"
@@ -68,11 +69,12 @@ class Reader {
  public:
   explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
-  ReadResult Run() {
+  ReadResult Run(const PlayerData& defaults) {
     ReadResult result;
-    PlayerData data;
+    PlayerData data = defaults;
     if (ReadMessage(data)) {
       result.data = data;
+      result.absent = ~seen_;
     } else {
       result.error = std::move(error_);
     }
@@ -181,18 +183,20 @@ class Reader {
     int32_t member_count = 0;
     if (!I32(member_count, "the member count"))
       return false;
-    if (member_count != static_cast<int32_t>(kPlayerDataFieldCount)) {
-      return Fail(count_offset, "member count " + std::to_string(member_count) + ", expected " +
-                                    std::to_string(kPlayerDataFieldCount));
+    // A record of an older game holds fewer fields than this game knows; never more, and never
+    // none at all.
+    if (member_count < 1 || member_count > static_cast<int32_t>(kPlayerDataFieldCount)) {
+      return Fail(count_offset, "member count " + std::to_string(member_count) +
+                                    ", expected 1 to " + std::to_string(kPlayerDataFieldCount));
     }
+    count_ = static_cast<size_t>(member_count);
     return ReadMemberNames(order) && ReadMemberTypes(order) && ReadClassLibrary(library_id);
   }
 
-  // 99 distinct known names: by counting, every field appears exactly once.
+  // Distinct known names, as many as the count says; the fields not named are absent.
   bool ReadMemberNames(MemberOrder& order) {
     const auto fields = PlayerDataFields();
-    std::array<bool, kPlayerDataFieldCount> seen{};
-    for (size_t i = 0; i < kPlayerDataFieldCount; ++i) {
+    for (size_t i = 0; i < count_; ++i) {
       const size_t offset = pos_;
       std::string_view name;
       if (!String(name, "a member name"))
@@ -202,9 +206,9 @@ class Reader {
       if (index == kPlayerDataFieldCount) {
         return Fail(offset, "unknown member name " + Quote(name));
       }
-      if (seen[index])
+      if (seen_[index])
         return Fail(offset, "duplicate member name " + Quote(name));
-      seen[index] = true;
+      seen_[index] = true;
       order[i] = index;
     }
     return true;
@@ -212,7 +216,7 @@ class Reader {
 
   bool ReadMemberTypes(const MemberOrder& order) {
     const auto fields = PlayerDataFields();
-    for (size_t i = 0; i < kPlayerDataFieldCount; ++i) {
+    for (size_t i = 0; i < count_; ++i) {
       const size_t offset = pos_;
       uint8_t binary_type = 0;
       if (!Byte(binary_type, "the member binary types"))
@@ -222,7 +226,7 @@ class Reader {
                                 std::to_string(binary_type) + ", expected 0 (primitive)");
       }
     }
-    for (size_t i = 0; i < kPlayerDataFieldCount; ++i) {
+    for (size_t i = 0; i < count_; ++i) {
       const PlayerDataField& field = fields[order[i]];
       const size_t offset = pos_;
       uint8_t code = 0;
@@ -250,7 +254,7 @@ class Reader {
 
   bool ReadValues(const MemberOrder& order, PlayerData& data) {
     const auto fields = PlayerDataFields();
-    for (size_t i = 0; i < kPlayerDataFieldCount; ++i) {
+    for (size_t i = 0; i < count_; ++i) {
       const PlayerDataField& field = fields[order[i]];
       bool ok = false;
       VisitField(field, data, [&](auto& value) { ok = ReadValue(field.name, value); });
@@ -430,13 +434,15 @@ class Reader {
 
   std::span<const uint8_t> bytes_;
   size_t pos_ = 0;
+  size_t count_ = 0;  // members in the file
+  std::bitset<kPlayerDataFieldCount> seen_;
   ReadError error_;
 };
 
 }  // namespace
 
-ReadResult ReadPlayerData(std::span<const uint8_t> bytes) {
-  return Reader(bytes).Run();
+ReadResult ReadPlayerData(std::span<const uint8_t> bytes, const PlayerData& defaults) {
+  return Reader(bytes).Run(defaults);
 }
 
 }  // namespace ss

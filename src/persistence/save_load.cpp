@@ -72,10 +72,16 @@ SaveLoad::FileRead SaveLoad::ReadRecord(std::string_view path) {
     r.error = "the file cannot be opened";
     return r;
   }
-  ReadResult parsed = ReadPlayerData(*bytes);
+  ReadResult parsed = ReadPlayerData(*bytes, NewGameRecord());
   if (!parsed.ok()) {
     r.error = parsed.error.ToString();
     return r;
+  }
+  if (parsed.absent.any()) {
+    // An older game's file: the fields added since start as in a new game, which is all a game
+    // of that version could have had. Nothing is wrong, so nothing is shown.
+    services.log.Log(std::string(path) + " was written by an older game; " +
+                     std::to_string(parsed.absent.count()) + " fields take a new game's values");
   }
   // A seal that does not read vouches for nothing: the file is then taken as a file without one,
   // which is what it was before seals were written.
@@ -591,7 +597,15 @@ std::string SaveLoad::ImportSave(std::span<const uint8_t> bytes, bool loadNow) {
 // --- Life cycle ---
 
 void SaveLoad::OnEnable() {
+  NewGameRecord();
   Load();
+}
+
+const PlayerData& SaveLoad::NewGameRecord() {
+  if (!newGame_) {
+    newGame_ = CollectPlayerData(*live);
+  }
+  return *newGame_;
 }
 
 void SaveLoad::Start() {

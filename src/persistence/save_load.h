@@ -94,6 +94,10 @@ class SaveLoad {
   // minutesElapsed from totalSecondsElapsed: whole minutes below 12 hours, 720 from there on, 0
   // when the time away is negative.
   void SetMinutesElapsed();
+  // The record of the game as it is before the first load: a new game's. A file of an older game
+  // lacks the fields added since; they take these values. Taken at OnEnable (or at the first load
+  // or read of a file before it).
+  const PlayerData& NewGameRecord();
   // Saves, then waits 60 seconds, for ever; started at the start-up pass.
   Routine AutoSave();
 
@@ -158,6 +162,7 @@ class SaveLoad {
   void ShowFrontMessage();
   void DropMessage(const std::string& text);
 
+  std::optional<PlayerData> newGame_;
   std::vector<std::string> protectedPaths_;
   // The highest count of saves known: loaded from the seals, raised by each save of the main file.
   uint64_t saveCount_ = 0;

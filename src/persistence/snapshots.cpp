@@ -112,7 +112,10 @@ std::optional<PlayerData> Snapshots::ReadRecord(std::string_view path) {
       !services.files.ReadInto(path, SaveLoad::kMaxSaveBytes, bytes_)) {
     return std::nullopt;
   }
-  ReadResult r = ReadPlayerData(bytes_);
+  // A snapshot of an older game lacks the fields added since: a restore gives them a new game's
+  // values, as a load of such a save does.
+  ReadResult r = saveLoad != nullptr ? ReadPlayerData(bytes_, saveLoad->NewGameRecord())
+                                     : ReadPlayerData(bytes_);
   return r.ok() ? std::move(r.data) : std::nullopt;
 }
 

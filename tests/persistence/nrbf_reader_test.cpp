@@ -117,12 +117,37 @@ TEST(NrbfReader, RejectsEachRuleAtItsOffset) {
        [](const NrbfOffsets& at) { return at.class_name; }, "not a save record"},
       {"class name case", [](NrbfMessage& m) { m.class_name = "saveload+playerdata"; },
        [](const NrbfOffsets& at) { return at.class_name; }, "not a save record"},
-      {"member count low", [](NrbfMessage& m) { m.member_count = 98; },
-       [](const NrbfOffsets& at) { return at.member_count; }, "member count 98"},
+      // A count below the names there are takes the next name's prefix for a binary type.
+      {"member count low",
+       [](NrbfMessage& m) { m.member_count = static_cast<int32_t>(m.names.size()) - 1; },
+       [](const NrbfOffsets& at) { return at.names.back(); }, "has binary type"},
+      {"member count above the fields",
+       [](NrbfMessage& m) { m.member_count = static_cast<int32_t>(kPlayerDataFieldCount) + 1; },
+       [](const NrbfOffsets& at) { return at.member_count; }, "expected 1 to"},
+      {"member count zero", [](NrbfMessage& m) { m.member_count = 0; },
+       [](const NrbfOffsets& at) { return at.member_count; }, "member count 0"},
       {"member count huge", [](NrbfMessage& m) { m.member_count = 0x7FFFFFFF; },
        [](const NrbfOffsets& at) { return at.member_count; }, "member count 2147483647"},
       {"member count negative", [](NrbfMessage& m) { m.member_count = -1; },
        [](const NrbfOffsets& at) { return at.member_count; }, "member count -1"},
+      {"one member more than the fields",
+       [](NrbfMessage& m) {
+         m.names.emplace_back("addedByANewerGame");
+         m.binary_types.push_back(0);
+         m.codes.push_back(8);
+         m.values.push_back({0, 0, 0, 0});
+       },
+       [](const NrbfOffsets& at) { return at.member_count; }, "member count"},
+      {"a newer game's member in place of one",
+       [](NrbfMessage& m) {
+         m.Drop("balance");
+         m.names.emplace_back("addedByANewerGame");
+         m.binary_types.push_back(0);
+         m.codes.push_back(8);
+         m.values.push_back({0, 0, 0, 0});
+       },
+       [](const NrbfOffsets& at) { return at.names.back(); },
+       "unknown member name \"addedByANewerGame\""},
       {"member missing, one extra", [](NrbfMessage& m) { m.names[98] = "extraField"; },
        [](const NrbfOffsets& at) { return at.names[98]; }, "unknown member name \"extraField\""},
       {"member name with a trailing space", [](NrbfMessage& m) { m.names[5] = "goldPowder "; },
@@ -255,6 +280,44 @@ TEST(NrbfReader, AcceptsWhatAConformingWriterMayVary) {
     ASSERT_TRUE(result.ok()) << name << ": " << result.error.ToString();
     EXPECT_TRUE(IdenticalPlayerData(*result.data, sample)) << name;
   }
+}
+
+// A file of an older game lacks the fields added since: each one left out reads, takes the value
+// the caller gives for a new game and is marked absent; every other field keeps the file's value.
+// The same holds for a record of a single field.
+TEST(NrbfReader, AFieldTheFileLacksTakesTheDefaultValue) {
+  const PlayerData sample = test::SamplePlayerData();
+  PlayerData defaults;
+  defaults.balance = -1;  // neither the sample's value nor a zero-filled record's
+  for (const PlayerDataField& field : PlayerDataFields()) {
+    VisitField(field, defaults, [](auto& value) {
+      using T = std::remove_cvref_t<decltype(value)>;
+      if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        value = T{42};
+    });
+  }
+  const auto fields = PlayerDataFields();
+  for (size_t f = 0; f < fields.size(); ++f) {
+    NrbfMessage message(sample);
+    message.Drop(fields[f].name);
+    const ReadResult result = ReadPlayerData(message.Bytes(), defaults);
+    ASSERT_TRUE(result.ok()) << fields[f].name << ": " << result.error.ToString();
+    EXPECT_EQ(result.absent.count(), 1u) << fields[f].name;
+    EXPECT_TRUE(result.absent.test(f)) << fields[f].name;
+    PlayerData expected = sample;
+    std::visit([&](auto member) { expected.*member = defaults.*member; }, fields[f].member);
+    EXPECT_TRUE(IdenticalPlayerData(*result.data, expected)) << fields[f].name;
+  }
+
+  NrbfMessage only_balance(sample);
+  for (size_t f = 1; f < fields.size(); ++f)
+    only_balance.Drop(fields[f].name);
+  const ReadResult result = ReadPlayerData(only_balance.Bytes(), defaults);
+  ASSERT_TRUE(result.ok()) << result.error.ToString();
+  EXPECT_EQ(result.absent.count(), kPlayerDataFieldCount - 1);
+  PlayerData expected = defaults;
+  expected.balance = sample.balance;
+  EXPECT_TRUE(IdenticalPlayerData(*result.data, expected));
 }
 
 TEST(NrbfReader, TakesKindBitsAndZeroSign) {

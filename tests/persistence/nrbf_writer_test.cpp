@@ -44,6 +44,7 @@ TEST(NrbfGolden, WriterReproducesTheGoldenFileByteForByte) {
 
   const ReadResult read = ReadPlayerData(golden);
   ASSERT_TRUE(read.ok()) << read.error.ToString();
+  EXPECT_TRUE(read.absent.none());
   EXPECT_TRUE(IdenticalPlayerData(*read.data, test::SamplePlayerData()));
 }
 
@@ -87,7 +88,7 @@ TEST(NrbfGolden, LayoutFollowsTheFileFormat) {
                         bytes.begin() + static_cast<long>(at + 5 + class_name.size())),
             class_name);
   at += 5 + class_name.size();
-  EXPECT_EQ(I32At(bytes, at), 99);
+  EXPECT_EQ(I32At(bytes, at), static_cast<int32_t>(kPlayerDataFieldCount));
   at += 4;
 
   for (const PlayerDataField& field : PlayerDataFields()) {
@@ -97,21 +98,41 @@ TEST(NrbfGolden, LayoutFollowsTheFileFormat) {
               field.name);
     at += 1 + field.name.size();
   }
-  for (int i = 0; i < 99; ++i)
-    EXPECT_EQ(bytes[at++], 0) << "binary type " << i;
-  // Primitive type codes of the 99 fields, in order, as the field table gives them.
-  static constexpr uint8_t kCodes[99] = {
-      6, 6,  6, 6,  6, 6,  6, 6,  6, 6,  6, 6, 6,  6, 6,  6, 8,  8, 8,  8, 8,  8, 5,  8, 5,
-      8, 5,  8, 11, 8, 11, 8, 11, 8, 11, 8, 8, 8,  8, 5,  8, 5,  8, 5,  8, 11, 8, 11, 8, 11,
-      8, 11, 8, 8,  8, 8,  5, 8,  5, 8,  5, 8, 11, 8, 11, 8, 11, 8, 11, 8, 8,  8, 8,  8, 8,
-      8, 8,  8, 6,  8, 13, 8, 8,  8, 8,  1, 8, 8,  8, 8,  8, 8,  8, 8,  8, 8,  8, 8,  8};
-  for (int i = 0; i < 99; ++i)
-    EXPECT_EQ(bytes[at++], kCodes[i]) << "primitive type " << i;
+  for (const PlayerDataField& field : PlayerDataFields())
+    EXPECT_EQ(bytes[at++], 0) << "binary type of " << field.name;
+  // The primitive type code the format gives each member's C++ type, and the bytes of its value.
+  PlayerData sample = test::SamplePlayerData();
+  size_t values_before_first_decimal = 0;
+  bool decimal_seen = false;
+  for (const PlayerDataField& field : PlayerDataFields()) {
+    uint8_t code = 0;
+    size_t value_bytes = 0;
+    VisitField(field, sample, [&](const auto& value) {
+      using T = std::remove_cvref_t<decltype(value)>;
+      if constexpr (std::is_same_v<T, bool>) {
+        code = 1, value_bytes = 1;
+      } else if constexpr (std::is_same_v<T, Decimal>) {
+        code = 5;
+      } else if constexpr (std::is_same_v<T, double>) {
+        code = 6, value_bytes = 8;
+      } else if constexpr (std::is_same_v<T, int32_t>) {
+        code = 8, value_bytes = 4;
+      } else if constexpr (std::is_same_v<T, float>) {
+        code = 11, value_bytes = 4;
+      } else {
+        code = 13, value_bytes = 8;
+      }
+    });
+    EXPECT_EQ(bytes[at++], code) << "primitive type of " << field.name;
+    decimal_seen = decimal_seen || code == 5;
+    if (!decimal_seen)
+      values_before_first_decimal += value_bytes;
+  }
   EXPECT_EQ(I32At(bytes, at), 2);
   at += 4;
 
-  // Values: 16 doubles first, then int32 levels, then the first decimal "0.00".
-  at += 16 * 8 + 6 * 4;
+  // Values in member order; the sample's first decimal is "0.00", its text behind a length byte.
+  at += values_before_first_decimal;
   const std::vector<uint8_t> zero_two_places = {0x04, 0x30, 0x2E, 0x30, 0x30};
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + static_cast<long>(at),
                                  bytes.begin() + static_cast<long>(at + 5)),

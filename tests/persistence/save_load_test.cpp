@@ -316,6 +316,48 @@ TEST_F(SaveLoadTest, EveryRecordFieldGoesBackToItsLiveValue) {
   ExpectLiveState(t.scene(), sample);
 }
 
+// A save of an older game lacks the fields added since. It loads without a word: those fields
+// start as in a new game (a current time at its start, not a zero that would be "repaired"), the
+// others are the file's, and the next save writes the whole record.
+TEST_F(SaveLoadTest, ASaveOfAnOlderGameLoadsWithANewGamesValuesForTheFieldsAddedSince) {
+  const std::vector<std::string_view> added = {
+      "wireProcessTimeUpgradeCurrentTime", "prestigeUpgradePrice", "secretUpgradeLevel",
+      "goldBarMaterialUpgradeLevel", "powderBarReductionPercent"};
+  StartGame();
+  const PlayerData fresh = CollectPlayerData(game().scene().live);
+  game_.reset();
+  Upgrades::ResetCurrentTimes();
+
+  PlayerData old = PlayedRecord(333);
+  old.wireProcessTimeUpgradeCurrentTime = 1.25f;
+  old.prestigeUpgradePrice = 77;
+  old.secretUpgradeLevel = 4;
+  old.goldBarMaterialUpgradeLevel = 2;
+  old.powderBarReductionPercent = 9;
+  test::NrbfMessage message(old);
+  for (std::string_view name : added) {
+    message.Drop(name);
+  }
+  WriteBytes(kMain, message.Bytes());
+  std::filesystem::remove(PathOf("scrapSave.seal"));
+
+  TestScene& t = StartGame();
+  EXPECT_EQ(t.element("debugText").Text(), "Normal Save");
+  EXPECT_FALSE(t.element("saveMessagePanel").ActiveSelf()) << "nothing to tell the player";
+  PlayerData expected = old;
+  for (std::string_view name : added) {
+    std::visit([&](auto member) { expected.*member = fresh.*member; },
+               FindPlayerDataField(name)->member);
+  }
+  ExpectLiveState(t.scene(), expected);
+
+  t.RunFrames(1);
+  const ReadResult saved = ReadPlayerData(ReadBytes(kMain));
+  ASSERT_TRUE(saved.ok()) << saved.error.ToString();
+  EXPECT_TRUE(saved.absent.none());
+  EXPECT_EQ(saved.data->balance, 333);
+}
+
 TEST_F(SaveLoadTest, AHigherLiveMultiplierLevelStaysWhenTheBackupIsLoaded) {
   TestScene& t = StartGame();
   t.RunFrames(1);

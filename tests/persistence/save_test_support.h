@@ -153,6 +153,14 @@ struct NrbfMessage {
     return names.size();
   }
   std::vector<uint8_t>& Value(std::string_view name) { return values[IndexOf(name)]; }
+  // Leaves the member out, as a game from before the field was added wrote the record.
+  void Drop(std::string_view name) {
+    const auto at = static_cast<std::ptrdiff_t>(IndexOf(name));
+    names.erase(names.begin() + at);
+    binary_types.erase(binary_types.begin() + at);
+    codes.erase(codes.begin() + at);
+    values.erase(values.begin() + at);
+  }
 
   std::vector<uint8_t> Bytes(NrbfOffsets* offsets = nullptr) const {
     NrbfOffsets at;
