@@ -1,4 +1,4 @@
-// The nine bar rows as data: their images, and the item each row's sell bar sells.
+// The nine bar rows as data: their image names, and the item each row's sell bar sells.
 
 #include "production/bar_rows.h"
 
@@ -8,32 +8,16 @@ namespace ss {
 
 namespace {
 
-#define SS_BAR_ROW(p)                                                                          \
-  BarRowImages {                                                                               \
-    &ProgressBars::p##InsideImage, &ProgressBars::p##OutsideImage,                             \
-        &ProgressBars::p##InsideOutlineImage, &ProgressBars::p##OutsideOutlineImage,           \
-        &ProgressBars::p##SellInsideImage, &ProgressBars::p##SellInsideInsideImage,            \
-        &ProgressBars::p##SellOutsideImage, &ProgressBars::p##SellInsideInsideOutlineImage, #p \
-  }
-
-const std::array<BarRowImages, kBarRowCount> kRows{{
-    SS_BAR_ROW(millberryProgressBar),
-    SS_BAR_ROW(nuggetsProgressBar),
-    SS_BAR_ROW(powderProgressBar),
-    SS_BAR_ROW(millberryCoinProgressBar),
-    SS_BAR_ROW(nuggetsCoinProgressBar),
-    SS_BAR_ROW(powderCoinProgressBar),
-    SS_BAR_ROW(millberryBarProgressBar),
-    SS_BAR_ROW(nuggetsBarProgressBar),
-    SS_BAR_ROW(powderBarProgressBar),
-}};
-
-#undef SS_BAR_ROW
+constexpr std::array<const char*, kBarRowCount> kPrefixes{
+    "millberryProgressBar",     "nuggetsProgressBar",     "powderProgressBar",
+    "millberryCoinProgressBar", "nuggetsCoinProgressBar", "powderCoinProgressBar",
+    "millberryBarProgressBar",  "nuggetsBarProgressBar",  "powderBarProgressBar",
+};
 
 }  // namespace
 
-const BarRowImages& RowImages(BarRow row) {
-  return kRows[Index(row)];
+const char* RowPrefix(BarRow row) {
+  return kPrefixes[static_cast<size_t>(Index(row))];
 }
 
 std::optional<BarRow> SellBarRowOf(ItemKind kind) {

@@ -4,7 +4,6 @@
 #include "production/progress_bars.h"
 
 #include "market/money.h"
-#include "production/bar_rows.h"
 #include "production/recipes.h"
 #include "production/workarea.h"
 #include "upgrades/upgrades.h"
@@ -25,9 +24,9 @@ bool SameColor(const Color& a, const Color& b) {
   return dr * dr + dg * dg + db * db + da * da < kColorEpsilon;
 }
 
-void SetFill(ProgressBars& bars, Image* ProgressBars::*image, float amount) {
-  if (Image* img = bars.*image) {
-    img->SetFill(amount);
+void SetFill(Image* image, float amount) {
+  if (image != nullptr) {
+    image->SetFill(amount);
   }
 }
 
@@ -51,19 +50,19 @@ const ProgressBars::LiveBar& ProgressBars::Live(BarKind kind, BarRow row) const 
 }
 
 void ProgressBars::ShowProgress(BarKind kind, BarRow row, float fraction) {
-  const BarRowImages& r = RowImages(row);
+  const RowImages& r = Row(row);
   if (kind == BarKind::Production) {
-    SetFill(*this, r.inside, fraction);
-    SetFill(*this, r.outside, fraction);
-    SetFill(*this, r.insideOutline, 1.0f);
-    SetFill(*this, r.outsideOutline, 1.0f);
+    SetFill(r.inside, fraction);
+    SetFill(r.outside, fraction);
+    SetFill(r.insideOutline, 1.0f);
+    SetFill(r.outsideOutline, 1.0f);
   } else {
-    SetFill(*this, r.sellInside, fraction);
-    SetFill(*this, r.sellInsideInside, fraction);
-    SetFill(*this, r.sellOutside, fraction);
-    SetFill(*this, r.sellInsideInsideOutline, 1.0f);
-    SetFill(*this, r.insideOutline, 1.0f);
-    SetFill(*this, r.outsideOutline, 1.0f);
+    SetFill(r.sellInside, fraction);
+    SetFill(r.sellInsideInside, fraction);
+    SetFill(r.sellOutside, fraction);
+    SetFill(r.sellInsideInsideOutline, 1.0f);
+    SetFill(r.insideOutline, 1.0f);
+    SetFill(r.outsideOutline, 1.0f);
   }
 }
 
@@ -181,17 +180,17 @@ SS_BAR_MAKERS(powderBarProgressBar, PowderBar)
 #undef SS_BAR_MAKERS
 
 void ProgressBars::EmptyProductionBar(BarRow row) {
-  const BarRowImages& r = RowImages(row);
+  const RowImages& r = Row(row);
   for (auto image : {r.inside, r.outside, r.insideOutline, r.outsideOutline}) {
-    SetFill(*this, image, 0.0f);
+    SetFill(image, 0.0f);
   }
 }
 
 void ProgressBars::ClearSellBar(BarRow row) {
-  const BarRowImages& r = RowImages(row);
+  const RowImages& r = Row(row);
   for (auto image : {r.sellInside, r.sellInsideInside, r.sellOutside, r.sellInsideInsideOutline,
                      r.insideOutline, r.outsideOutline}) {
-    SetFill(*this, image, 0.0f);
+    SetFill(image, 0.0f);
   }
 }
 

@@ -57,87 +57,22 @@ class ProgressBars final : public SellBars {
   Workarea* workarea = nullptr;
   Money* money = nullptr;
 
-  // --- The 72 images (from the scene), row by row ---
-  Image* millberryProgressBarInsideImage = nullptr;
-  Image* millberryProgressBarInsideOutlineImage = nullptr;
-  Image* millberryProgressBarOutsideImage = nullptr;
-  Image* millberryProgressBarOutsideOutlineImage = nullptr;
-  Image* millberryProgressBarSellInsideImage = nullptr;
-  Image* millberryProgressBarSellInsideInsideImage = nullptr;
-  Image* millberryProgressBarSellInsideInsideOutlineImage = nullptr;
-  Image* millberryProgressBarSellOutsideImage = nullptr;
-
-  Image* nuggetsProgressBarInsideImage = nullptr;
-  Image* nuggetsProgressBarOutsideImage = nullptr;
-  Image* nuggetsProgressBarInsideOutlineImage = nullptr;
-  Image* nuggetsProgressBarOutsideOutlineImage = nullptr;
-  Image* nuggetsProgressBarSellInsideImage = nullptr;
-  Image* nuggetsProgressBarSellInsideInsideImage = nullptr;
-  Image* nuggetsProgressBarSellInsideInsideOutlineImage = nullptr;
-  Image* nuggetsProgressBarSellOutsideImage = nullptr;
-
-  Image* powderProgressBarInsideImage = nullptr;
-  Image* powderProgressBarOutsideImage = nullptr;
-  Image* powderProgressBarInsideOutlineImage = nullptr;
-  Image* powderProgressBarOutsideOutlineImage = nullptr;
-  Image* powderProgressBarSellInsideImage = nullptr;
-  Image* powderProgressBarSellInsideInsideImage = nullptr;
-  Image* powderProgressBarSellInsideInsideOutlineImage = nullptr;
-  Image* powderProgressBarSellOutsideImage = nullptr;
-
-  Image* millberryCoinProgressBarInsideImage = nullptr;
-  Image* millberryCoinProgressBarOutsideImage = nullptr;
-  Image* millberryCoinProgressBarInsideOutlineImage = nullptr;
-  Image* millberryCoinProgressBarOutsideOutlineImage = nullptr;
-  Image* millberryCoinProgressBarSellInsideImage = nullptr;
-  Image* millberryCoinProgressBarSellInsideInsideImage = nullptr;
-  Image* millberryCoinProgressBarSellInsideInsideOutlineImage = nullptr;
-  Image* millberryCoinProgressBarSellOutsideImage = nullptr;
-
-  Image* nuggetsCoinProgressBarInsideImage = nullptr;
-  Image* nuggetsCoinProgressBarOutsideImage = nullptr;
-  Image* nuggetsCoinProgressBarInsideOutlineImage = nullptr;
-  Image* nuggetsCoinProgressBarOutsideOutlineImage = nullptr;
-  Image* nuggetsCoinProgressBarSellInsideImage = nullptr;
-  Image* nuggetsCoinProgressBarSellInsideInsideImage = nullptr;
-  Image* nuggetsCoinProgressBarSellInsideInsideOutlineImage = nullptr;
-  Image* nuggetsCoinProgressBarSellOutsideImage = nullptr;
-
-  Image* powderCoinProgressBarInsideImage = nullptr;
-  Image* powderCoinProgressBarOutsideImage = nullptr;
-  Image* powderCoinProgressBarInsideOutlineImage = nullptr;
-  Image* powderCoinProgressBarOutsideOutlineImage = nullptr;
-  Image* powderCoinProgressBarSellInsideImage = nullptr;
-  Image* powderCoinProgressBarSellInsideInsideImage = nullptr;
-  Image* powderCoinProgressBarSellInsideInsideOutlineImage = nullptr;
-  Image* powderCoinProgressBarSellOutsideImage = nullptr;
-
-  Image* millberryBarProgressBarInsideImage = nullptr;
-  Image* millberryBarProgressBarOutsideImage = nullptr;
-  Image* millberryBarProgressBarInsideOutlineImage = nullptr;
-  Image* millberryBarProgressBarOutsideOutlineImage = nullptr;
-  Image* millberryBarProgressBarSellInsideImage = nullptr;
-  Image* millberryBarProgressBarSellInsideInsideImage = nullptr;
-  Image* millberryBarProgressBarSellInsideInsideOutlineImage = nullptr;
-  Image* millberryBarProgressBarSellOutsideImage = nullptr;
-
-  Image* nuggetsBarProgressBarInsideImage = nullptr;
-  Image* nuggetsBarProgressBarOutsideImage = nullptr;
-  Image* nuggetsBarProgressBarInsideOutlineImage = nullptr;
-  Image* nuggetsBarProgressBarOutsideOutlineImage = nullptr;
-  Image* nuggetsBarProgressBarSellInsideImage = nullptr;
-  Image* nuggetsBarProgressBarSellInsideInsideImage = nullptr;
-  Image* nuggetsBarProgressBarSellInsideInsideOutlineImage = nullptr;
-  Image* nuggetsBarProgressBarSellOutsideImage = nullptr;
-
-  Image* powderBarProgressBarInsideImage = nullptr;
-  Image* powderBarProgressBarOutsideImage = nullptr;
-  Image* powderBarProgressBarInsideOutlineImage = nullptr;
-  Image* powderBarProgressBarOutsideOutlineImage = nullptr;
-  Image* powderBarProgressBarSellInsideImage = nullptr;
-  Image* powderBarProgressBarSellInsideInsideImage = nullptr;
-  Image* powderBarProgressBarSellInsideInsideOutlineImage = nullptr;
-  Image* powderBarProgressBarSellOutsideImage = nullptr;
+  // --- The 72 images (from the scene), eight per row ---
+  // Each named by its row's prefix and its ending ("millberryProgressBar" + "InsideImage"; the
+  // endings in kBarImageSlots, bar_rows.h).
+  struct RowImages {
+    Image* inside = nullptr;                   // InsideImage
+    Image* outside = nullptr;                  // OutsideImage
+    Image* insideOutline = nullptr;            // InsideOutlineImage
+    Image* outsideOutline = nullptr;           // OutsideOutlineImage
+    Image* sellInside = nullptr;               // SellInsideImage
+    Image* sellInsideInside = nullptr;         // SellInsideInsideImage
+    Image* sellOutside = nullptr;              // SellOutsideImage
+    Image* sellInsideInsideOutline = nullptr;  // SellInsideInsideOutlineImage
+  };
+  std::array<RowImages, kBarRowCount> rows{};
+  RowImages& Row(BarRow row) { return rows[static_cast<size_t>(Index(row))]; }
+  const RowImages& Row(BarRow row) const { return rows[static_cast<size_t>(Index(row))]; }
 
   // --- Clearing ---
   // Sets the row's four production images (Inside, Outside and both outlines) to 0.

@@ -45,36 +45,35 @@ const PanelInfo kPanels[] = {
 constexpr float kCardHeight = 150.0f;
 constexpr float kAnchorWidth = 120.0f;
 
-Image& BarImage(SceneBuilder& builder, ProgressBars& bars, Image* ProgressBars::*field,
-                const std::string& name, Element& parent, const char* style) {
-  Image& image = builder.Picture(name, &parent, style);
-  bars.*field = &image;
-  return image;
+// One image of the row, named by the row's prefix and the slot's ending.
+void BarImage(SceneBuilder& builder, ProgressBars& bars, BarRow row, Image* BarImages::*slot,
+              Element& parent, const char* style) {
+  const char* ending = "";
+  for (const BarImageSlot& s : kBarImageSlots) {
+    if (s.image == slot) {
+      ending = s.ending;
+    }
+  }
+  bars.Row(row).*slot = &builder.Picture(std::string(RowPrefix(row)) + ending, &parent, style);
 }
 
 // A production bar: the two outlines under the two fills, in one track named after the row.
 void BuildProductionBar(SceneBuilder& builder, ProgressBars& bars, BarRow row, Element& parent) {
-  const BarRowImages& r = RowImages(row);
-  const std::string p = r.prefix;
-  Element& track = builder.Group(p, &parent, "prod-bar");
-  BarImage(builder, bars, r.outsideOutline, p + "OutsideOutlineImage", track, "bar-outline");
-  BarImage(builder, bars, r.insideOutline, p + "InsideOutlineImage", track,
-           "bar-outline bar-inner");
-  BarImage(builder, bars, r.outside, p + "OutsideImage", track, "bar-fill bar-outer-fill");
-  BarImage(builder, bars, r.inside, p + "InsideImage", track, "bar-fill bar-inner-fill");
+  Element& track = builder.Group(RowPrefix(row), &parent, "prod-bar");
+  BarImage(builder, bars, row, &BarImages::outsideOutline, track, "bar-outline");
+  BarImage(builder, bars, row, &BarImages::insideOutline, track, "bar-outline bar-inner");
+  BarImage(builder, bars, row, &BarImages::outside, track, "bar-fill bar-outer-fill");
+  BarImage(builder, bars, row, &BarImages::inside, track, "bar-fill bar-inner-fill");
 }
 
 // A sell bar: its outline under its three fills.
 void BuildSellBar(SceneBuilder& builder, ProgressBars& bars, BarRow row, Element& parent) {
-  const BarRowImages& r = RowImages(row);
-  const std::string p = r.prefix;
-  Element& track = builder.Group(p + "Sell", &parent, "prod-bar sell-bar");
-  BarImage(builder, bars, r.sellInsideInsideOutline, p + "SellInsideInsideOutlineImage", track,
-           "bar-outline");
-  BarImage(builder, bars, r.sellOutside, p + "SellOutsideImage", track, "bar-fill bar-outer-fill");
-  BarImage(builder, bars, r.sellInside, p + "SellInsideImage", track, "bar-fill bar-inner-fill");
-  BarImage(builder, bars, r.sellInsideInside, p + "SellInsideInsideImage", track,
-           "bar-fill bar-core-fill");
+  Element& track =
+      builder.Group(std::string(RowPrefix(row)) + "Sell", &parent, "prod-bar sell-bar");
+  BarImage(builder, bars, row, &BarImages::sellInsideInsideOutline, track, "bar-outline");
+  BarImage(builder, bars, row, &BarImages::sellOutside, track, "bar-fill bar-outer-fill");
+  BarImage(builder, bars, row, &BarImages::sellInside, track, "bar-fill bar-inner-fill");
+  BarImage(builder, bars, row, &BarImages::sellInsideInside, track, "bar-fill bar-core-fill");
 }
 
 // One recipe card, named after the recipe; its main output is its bar row's item.

@@ -130,12 +130,12 @@ TEST(AutoSelling, RunningOutSwitchesOffAndClearsTheBar) {
   s.t.RunSeconds(3.5);
   EXPECT_EQ(s.t.inventory().SilverCoins(), 0);
   EXPECT_TRUE(s.Flag(ItemKind::SilverCoins));
-  EXPECT_GT(bars.nuggetsCoinProgressBarSellInsideImage->Fill(), 0.0f);
+  EXPECT_GT(bars.Row(BarRow::NuggetsCoin).sellInside->Fill(), 0.0f);
   // The next pass finds none: off, bar cleared at once; the routine ends one pass later.
   s.t.RunSeconds(3.5);
   EXPECT_FALSE(s.Flag(ItemKind::SilverCoins));
-  EXPECT_EQ(bars.nuggetsCoinProgressBarSellInsideImage->Fill(), 0.0f);
-  EXPECT_EQ(bars.nuggetsCoinProgressBarInsideOutlineImage->Fill(), 0.0f);
+  EXPECT_EQ(bars.Row(BarRow::NuggetsCoin).sellInside->Fill(), 0.0f);
+  EXPECT_EQ(bars.Row(BarRow::NuggetsCoin).insideOutline->Fill(), 0.0f);
   EXPECT_EQ(button.GetColor(), kWhite);
   EXPECT_EQ(s.t.scene().routines.CountRunning(&s.t.money(), "AutoSellSilverCoins"), 1);
   s.t.RunSeconds(3.6);

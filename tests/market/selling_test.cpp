@@ -143,17 +143,13 @@ struct HalfFullBars {
   explicit HalfFullBars(Money& money) : bars(money.services) {
     int n = 0;
     for (BarRow row : kAllBarRows) {
-      const BarRowImages& r = RowImages(row);
-      for (auto image : AllOf(r)) {
-        bars.*image = &view.Create("image" + std::to_string(n++), ElementKind::Image, nullptr);
-        (bars.*image)->SetFill(0.5f);
+      for (const BarImageSlot& slot : kBarImageSlots) {
+        Image*& image = bars.Row(row).*slot.image;
+        image = &view.Create("image" + std::to_string(n++), ElementKind::Image, nullptr);
+        image->SetFill(0.5f);
       }
     }
     money.sellBars = &bars;
-  }
-  static std::array<Image * ProgressBars::*, 8> AllOf(const BarRowImages& r) {
-    return {r.inside,     r.outside,          r.insideOutline, r.outsideOutline,
-            r.sellInside, r.sellInsideInside, r.sellOutside,   r.sellInsideInsideOutline};
   }
   ViewBindings view;
   ProgressBars bars;
@@ -185,14 +181,15 @@ TEST(SingleSale, AnEmptyStockClearsOnlyTheKindsSellBar) {
     EXPECT_FALSE(m.AutoSell(c.kind));
     EXPECT_EQ(m.t.money().Balance(), 0);
     for (BarRow row : kAllBarRows) {
-      const BarRowImages& r = RowImages(row);
-      const bool cleared = c.rowPrefix != nullptr && std::string(r.prefix) == c.rowPrefix;
+      const BarImages& r = b.bars.Row(row);
+      const char* prefix = RowPrefix(row);
+      const bool cleared = c.rowPrefix != nullptr && std::string(prefix) == c.rowPrefix;
       // The sell bar's four images and the row's two outlines; the production fills stay.
-      EXPECT_EQ((b.bars.*r.inside)->Fill(), 0.5f) << r.prefix;
-      EXPECT_EQ((b.bars.*r.outside)->Fill(), 0.5f) << r.prefix;
+      EXPECT_EQ(r.inside->Fill(), 0.5f) << prefix;
+      EXPECT_EQ(r.outside->Fill(), 0.5f) << prefix;
       for (auto image : {r.insideOutline, r.outsideOutline, r.sellInside, r.sellInsideInside,
                          r.sellOutside, r.sellInsideInsideOutline}) {
-        EXPECT_EQ((b.bars.*image)->Fill(), cleared ? 0.0f : 0.5f) << r.prefix;
+        EXPECT_EQ(image->Fill(), cleared ? 0.0f : 0.5f) << prefix;
       }
     }
   }
@@ -206,7 +203,7 @@ TEST(SingleSale, ASaleFromStockLeavesTheSellBarAlone) {
   m.Run("Money.SellCopperBars");
   EXPECT_EQ(m.t.money().Balance(), 15);
   EXPECT_TRUE(m.t.money().AutoSelling(ItemKind::CopperBars));
-  EXPECT_EQ(b.bars.millberryBarProgressBarSellInsideImage->Fill(), 0.5f);
+  EXPECT_EQ(b.bars.Row(BarRow::MillberryBar).sellInside->Fill(), 0.5f);
 }
 
 TEST(SellMultipleSetUp, OffersTheButtonOnlyAboveTenThousand) {

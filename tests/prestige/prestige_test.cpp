@@ -188,11 +188,11 @@ TEST(Prestige, SwitchedOnAutomationIsSwitchedOffCleanly) {
     EXPECT_FALSE(bars.ProductionBarRunning(row));
     EXPECT_FALSE(bars.SellBarRunning(row));
   }
-  const BarRowImages& gold = RowImages(BarRow::PowderBar);
+  const BarImages& gold = bars.Row(BarRow::PowderBar);
   for (auto image :
        {gold.inside, gold.outside, gold.insideOutline, gold.outsideOutline, gold.sellInside,
         gold.sellInsideInside, gold.sellOutside, gold.sellInsideInsideOutline}) {
-    EXPECT_EQ((bars.*image)->Fill(), 0.0f);
+    EXPECT_EQ(image->Fill(), 0.0f);
   }
   // Nothing runs on afterwards: no refusal, no sale, no tint coming back.
   p.t.RunSeconds(5.0);

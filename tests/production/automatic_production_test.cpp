@@ -101,9 +101,9 @@ TEST(AutomaticProduction, EveryToggleRunsAtOnceThenOncePerIntervalOfItsOwnTimeLi
     p.Run(c.command, &button);
     EXPECT_FALSE(p.work().AutoFlag(c.recipe));
     EXPECT_EQ(p.routines().CountRunning(&p.work(), RecipeOf(c.recipe).routineName), 0);
-    const BarRowImages& r = p.row(RecipeOf(c.recipe).bar);
-    EXPECT_EQ((p.bars().*r.inside)->Fill(), 0.0f);
-    EXPECT_EQ((p.bars().*r.outsideOutline)->Fill(), 0.0f);
+    const BarImages& r = p.row(RecipeOf(c.recipe).bar);
+    EXPECT_EQ(r.inside->Fill(), 0.0f);
+    EXPECT_EQ(r.outsideOutline->Fill(), 0.0f);
     EXPECT_TRUE(RunTimes(p, c.input, 4.0).empty());
     EXPECT_EQ(button.GetColor(), kWhite);
     EXPECT_FALSE(p.bars().ProductionBarRunning(RecipeOf(c.recipe).bar));
@@ -124,7 +124,7 @@ TEST(AutomaticProduction, RunningOutOfInputFloatsOneMessageAndStops) {
   EXPECT_FALSE(p.work().AutoProcessWiresBool());
   EXPECT_EQ(p.routines().CountRunning(&p.work(), "AutoProcessWires"), 0);
   EXPECT_EQ(button.GetColor(), kWhite);
-  EXPECT_EQ(p.bars().millberryProgressBarInsideImage->Fill(), 0.0f);
+  EXPECT_EQ(p.bars().Row(BarRow::Millberry).inside->Fill(), 0.0f);
 }
 
 TEST(AutomaticProduction, SwitchingOnWithTooLittleCashRefusesAtOnceAndTheButtonStaysWhite) {
@@ -152,7 +152,7 @@ TEST(AutomaticProduction, ARefusedManualPressEndsAutomaticProduction) {
   p.t.RunSeconds(1);
   p.Run("Workarea.ProcessSwitches");  // no switches left
   EXPECT_FALSE(p.work().AutoProcessSwitchesBool());
-  EXPECT_EQ(p.bars().nuggetsProgressBarInsideImage->Fill(), 0.0f);
+  EXPECT_EQ(p.bars().Row(BarRow::Nuggets).inside->Fill(), 0.0f);
   p.t.RunSeconds(0.1);
   EXPECT_EQ(button.GetColor(), kWhite);
 }
@@ -210,7 +210,7 @@ TEST(AutomaticProduction, OffAndOnWithinOneRefreshLeavesOneBarAndTheActiveColour
   p.t.RunSeconds(1);
   EXPECT_TRUE(IsActiveColor(button));
   EXPECT_TRUE(p.bars().ProductionBarRunning(BarRow::Millberry));
-  EXPECT_NEAR(p.bars().millberryProgressBarInsideImage->Fill(), 1.0f / 3.5f, 0.03f);
+  EXPECT_NEAR(p.bars().Row(BarRow::Millberry).inside->Fill(), 1.0f / 3.5f, 0.03f);
   p.Run("Workarea.AutoProcessWiresButton", &button);
   p.t.RunSeconds(0.1);
   EXPECT_EQ(button.GetColor(), kWhite);

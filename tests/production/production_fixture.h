@@ -41,7 +41,7 @@ struct Production {
   RoutineScheduler& routines() { return t.scene().routines; }
   // The game clock, as the routines read it.
   float Now() { return t.scene().clock.Now(); }
-  const BarRowImages& row(BarRow r) { return RowImages(r); }
+  BarImages& row(BarRow r) { return bars().Row(r); }
 
   TestScene t;
   CommandTable commands;

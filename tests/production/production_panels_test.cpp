@@ -50,7 +50,7 @@ TEST(ProductionPanels, ProcessingAWireAndSwitchingAutomaticProductionOnByTaps) {
   EXPECT_TRUE(IsActiveColor(toggle));
   EXPECT_EQ(p.inv().ElectricalWires(), 1);
   p.t.RunSeconds(1.75);
-  EXPECT_NEAR(p.bars().millberryProgressBarInsideImage->Fill(), 0.5f, 0.03f);
+  EXPECT_NEAR(p.bars().Row(BarRow::Millberry).inside->Fill(), 0.5f, 0.03f);
   p.t.Tap("autoProcessWiresButton");
   p.t.RunSeconds(0.1);
   EXPECT_EQ(toggle.GetColor(), kWhite);
@@ -121,7 +121,7 @@ TEST(ProductionPanels, EverySellPanelHoldsItsAutomaticToggleAndSellBar) {
     }
     EXPECT_TRUE(inside);
     if (auto row = SellBarRowOf(kind)) {
-      Image* image = p.bars().*RowImages(*row).sellInside;
+      Image* image = p.bars().Row(*row).sellInside;
       bool samePanel = false;
       for (const Element* e = image; e != nullptr; e = e->Parent()) {
         samePanel = samePanel || e == panel;

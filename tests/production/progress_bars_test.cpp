@@ -15,9 +15,9 @@ using testing::Production;
 TEST(BarImages, EveryRowsImagesAreInTheSceneUnderTheirNames) {
   Production p;
   for (BarRow row : kAllBarRows) {
-    const BarRowImages& r = RowImages(row);
-    const std::string prefix = r.prefix;
-    const std::pair<Image * ProgressBars::*, const char*> images[] = {
+    const BarImages& r = p.row(row);
+    const std::string prefix = RowPrefix(row);
+    const std::pair<Image*, const char*> images[] = {
         {r.inside, "InsideImage"},
         {r.outside, "OutsideImage"},
         {r.insideOutline, "InsideOutlineImage"},
@@ -28,7 +28,7 @@ TEST(BarImages, EveryRowsImagesAreInTheSceneUnderTheirNames) {
         {r.sellInsideInsideOutline, "SellInsideInsideOutlineImage"},
     };
     for (const auto& [field, ending] : images) {
-      Image* image = p.bars().*field;
+      Image* image = field;
       ASSERT_NE(image, nullptr) << prefix << ending;
       EXPECT_EQ(image->Name(), prefix + ending);
       EXPECT_EQ(image->Kind(), ElementKind::Image);
@@ -39,38 +39,38 @@ TEST(BarImages, EveryRowsImagesAreInTheSceneUnderTheirNames) {
 TEST(BarImages, ClearingEmptiesExactlyItsImagesAndTheSharedOutlines) {
   for (BarRow row : kAllBarRows) {
     Production p;
-    const BarRowImages& r = RowImages(row);
-    SCOPED_TRACE(r.prefix);
+    const BarImages& r = p.row(row);
+    SCOPED_TRACE(RowPrefix(row));
     ProgressBars& b = p.bars();
     auto fillAll = [&] {
       for (auto f : {r.inside, r.outside, r.insideOutline, r.outsideOutline, r.sellInside,
                      r.sellInsideInside, r.sellOutside, r.sellInsideInsideOutline}) {
-        (b.*f)->SetFill(1.0f);
+        f->SetFill(1.0f);
       }
     };
     fillAll();
     b.EmptyProductionBar(row);
     for (auto f : {r.inside, r.outside, r.insideOutline, r.outsideOutline}) {
-      EXPECT_EQ((b.*f)->Fill(), 0.0f) << (b.*f)->Name();
+      EXPECT_EQ(f->Fill(), 0.0f) << f->Name();
     }
     for (auto f : {r.sellInside, r.sellInsideInside, r.sellOutside, r.sellInsideInsideOutline}) {
-      EXPECT_EQ((b.*f)->Fill(), 1.0f) << (b.*f)->Name();
+      EXPECT_EQ(f->Fill(), 1.0f) << f->Name();
     }
 
     fillAll();
     b.ClearSellBar(SoldKindOf(row));
     for (auto f : {r.sellInside, r.sellInsideInside, r.sellOutside, r.sellInsideInsideOutline,
                    r.insideOutline, r.outsideOutline}) {
-      EXPECT_EQ((b.*f)->Fill(), 0.0f) << (b.*f)->Name();
+      EXPECT_EQ(f->Fill(), 0.0f) << f->Name();
     }
-    EXPECT_EQ((b.*r.inside)->Fill(), 1.0f);
-    EXPECT_EQ((b.*r.outside)->Fill(), 1.0f);
+    EXPECT_EQ(r.inside->Fill(), 1.0f);
+    EXPECT_EQ(r.outside->Fill(), 1.0f);
   }
 }
 
 TEST(BarImages, FillAmountsAreClamped) {
   Production p;
-  Image& image = *p.bars().nuggetsCoinProgressBarSellInsideImage;
+  Image& image = *p.bars().Row(BarRow::NuggetsCoin).sellInside;
   image.SetFill(1.4f);
   EXPECT_EQ(image.Fill(), 1.0f);
   image.SetFill(-0.2f);
@@ -109,18 +109,18 @@ TEST(ProductionBar, FillsOverTheIntervalAndStartsAgain) {
   Button& button = p.t.element("autoProcessWiresButton");
   ProgressBars& b = p.bars();
   p.Run("Workarea.AutoProcessWiresButton", &button);
-  EXPECT_EQ(b.millberryProgressBarInsideImage->Fill(), 0.0f);
-  EXPECT_EQ(b.millberryProgressBarOutsideImage->Fill(), 0.0f);
-  EXPECT_EQ(b.millberryProgressBarInsideOutlineImage->Fill(), 1.0f);
-  EXPECT_EQ(b.millberryProgressBarOutsideOutlineImage->Fill(), 1.0f);
+  EXPECT_EQ(b.Row(BarRow::Millberry).inside->Fill(), 0.0f);
+  EXPECT_EQ(b.Row(BarRow::Millberry).outside->Fill(), 0.0f);
+  EXPECT_EQ(b.Row(BarRow::Millberry).insideOutline->Fill(), 1.0f);
+  EXPECT_EQ(b.Row(BarRow::Millberry).outsideOutline->Fill(), 1.0f);
   EXPECT_TRUE(IsActiveColor(button));
 
   p.t.RunSeconds(1.75);
-  EXPECT_NEAR(b.millberryProgressBarInsideImage->Fill(), 0.5f, 0.03f);
-  EXPECT_NEAR(b.millberryProgressBarOutsideImage->Fill(), 0.5f, 0.03f);
+  EXPECT_NEAR(b.Row(BarRow::Millberry).inside->Fill(), 0.5f, 0.03f);
+  EXPECT_NEAR(b.Row(BarRow::Millberry).outside->Fill(), 0.5f, 0.03f);
   p.t.RunSeconds(1.8);  // past 3.5 s: emptied and filling again
-  EXPECT_LT(b.millberryProgressBarInsideImage->Fill(), 0.1f);
-  EXPECT_EQ(b.millberryProgressBarOutsideOutlineImage->Fill(), 1.0f);
+  EXPECT_LT(b.Row(BarRow::Millberry).inside->Fill(), 0.1f);
+  EXPECT_EQ(b.Row(BarRow::Millberry).outsideOutline->Fill(), 1.0f);
 }
 
 // Every bar fills over its own class-wide interval: with the twelve current times set apart, each
@@ -172,8 +172,8 @@ TEST(ProductionBar, EveryBarFillsOverItsOwnInterval) {
     p.Run(c.command, &p.t.element(c.button));
     const float interval = *c.interval;
     p.t.RunSeconds(interval / 2);
-    const BarRowImages& r = p.row(c.row);
-    Image* fill = p.bars().*(c.sell ? r.sellInside : r.inside);
+    const BarImages& r = p.row(c.row);
+    Image* fill = c.sell ? r.sellInside : r.inside;
     EXPECT_NEAR(fill->Fill(), 0.5f, 0.03f / interval + 0.02f);
   }
 }
@@ -188,10 +188,10 @@ TEST(ProductionBar, AShorterIntervalShowsFromTheNextRefresh) {
   // Now 2.5 s are left of a 3.5 s interval; with a 1 s interval that is a negative share: empty.
   Upgrades::WireProcessTimeUpgradeCurrentTime(1.0f);
   p.t.RunSeconds(0.05);
-  EXPECT_EQ(p.bars().millberryProgressBarInsideImage->Fill(), 0.0f);
+  EXPECT_EQ(p.bars().Row(BarRow::Millberry).inside->Fill(), 0.0f);
   // Half a second before the old end: 0.5 of the new interval.
   p.t.RunSeconds(1.95);
-  EXPECT_NEAR(p.bars().millberryProgressBarInsideImage->Fill(), 0.5f, 0.05f);
+  EXPECT_NEAR(p.bars().Row(BarRow::Millberry).inside->Fill(), 0.5f, 0.05f);
 }
 
 TEST(SellBar, SharesTheOutlinesWithTheProductionBarOfItsRow) {
@@ -206,19 +206,19 @@ TEST(SellBar, SharesTheOutlinesWithTheProductionBarOfItsRow) {
   p.Run("Money.AutoSellMillberryButton", &sell);
   EXPECT_TRUE(IsActiveColor(sell));
   p.t.RunSeconds(1.75);
-  EXPECT_NEAR(b.millberryProgressBarSellInsideImage->Fill(), 0.5f, 0.03f);
-  EXPECT_NEAR(b.millberryProgressBarSellInsideInsideImage->Fill(), 0.5f, 0.03f);
-  EXPECT_NEAR(b.millberryProgressBarSellOutsideImage->Fill(), 0.5f, 0.03f);
-  EXPECT_EQ(b.millberryProgressBarSellInsideInsideOutlineImage->Fill(), 1.0f);
+  EXPECT_NEAR(b.Row(BarRow::Millberry).sellInside->Fill(), 0.5f, 0.03f);
+  EXPECT_NEAR(b.Row(BarRow::Millberry).sellInsideInside->Fill(), 0.5f, 0.03f);
+  EXPECT_NEAR(b.Row(BarRow::Millberry).sellOutside->Fill(), 0.5f, 0.03f);
+  EXPECT_EQ(b.Row(BarRow::Millberry).sellInsideInsideOutline->Fill(), 1.0f);
 
   // Selling off empties the shared outlines; the production bar shows them again.
   p.Run("Money.AutoSellMillberryButton", &sell);
-  EXPECT_EQ(b.millberryProgressBarInsideOutlineImage->Fill(), 0.0f);
-  EXPECT_EQ(b.millberryProgressBarSellInsideImage->Fill(), 0.0f);
+  EXPECT_EQ(b.Row(BarRow::Millberry).insideOutline->Fill(), 0.0f);
+  EXPECT_EQ(b.Row(BarRow::Millberry).sellInside->Fill(), 0.0f);
   p.t.RunSeconds(0.05);
-  EXPECT_EQ(b.millberryProgressBarInsideOutlineImage->Fill(), 1.0f);
-  EXPECT_EQ(b.millberryProgressBarOutsideOutlineImage->Fill(), 1.0f);
-  EXPECT_EQ(b.millberryProgressBarSellInsideImage->Fill(), 0.0f);
+  EXPECT_EQ(b.Row(BarRow::Millberry).insideOutline->Fill(), 1.0f);
+  EXPECT_EQ(b.Row(BarRow::Millberry).outsideOutline->Fill(), 1.0f);
+  EXPECT_EQ(b.Row(BarRow::Millberry).sellInside->Fill(), 0.0f);
   EXPECT_EQ(sell.GetColor(), kWhite);
   EXPECT_TRUE(IsActiveColor(produce));
 }

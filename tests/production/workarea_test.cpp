@@ -323,20 +323,19 @@ TEST(Refusals, ClearTheAutomaticFlagAndEmptyTheProductionBarOnly) {
   for (const RecipeData& r : Recipes()) {
     SCOPED_TRACE(r.command);
     Production p;
-    const BarRowImages& images = p.row(r.bar);
-    ProgressBars& bars = p.bars();
+    const BarImages& images = p.row(r.bar);
     for (auto field : {images.inside, images.outside, images.insideOutline, images.outsideOutline,
                        images.sellInside}) {
-      (bars.*field)->SetFill(1.0f);
+      field->SetFill(1.0f);
     }
     p.work().AutoFlag(r.recipe) = true;
     p.Run(r.command);
     EXPECT_FALSE(p.work().AutoFlag(r.recipe));
     for (auto field :
          {images.inside, images.outside, images.insideOutline, images.outsideOutline}) {
-      EXPECT_EQ((bars.*field)->Fill(), 0.0f) << (bars.*field)->Name();
+      EXPECT_EQ(field->Fill(), 0.0f) << field->Name();
     }
-    EXPECT_EQ((bars.*images.sellInside)->Fill(), 1.0f);
+    EXPECT_EQ(images.sellInside->Fill(), 1.0f);
   }
 }
 
