@@ -3,6 +3,7 @@
 
 #include "views/tutorial.h"
 
+#include <algorithm>
 #include <string>
 
 #include "state/inventory.h"
@@ -11,6 +12,9 @@
 namespace ss {
 
 namespace {
+
+// The wire sales step 3 asks for.
+constexpr int kStep3Sales = 3;
 
 // To press a control is to run every command bound to its click, exactly as a tap would.
 void Press(Button* control) {
@@ -74,6 +78,9 @@ void Tutorial::Step2() {
   Press(electricalWiresIconButton);
   Step2TransformHide();
   Step3TransformShow();
+  // Step 2 can run again after step 3 (its control is the wires icon, always there): the count of
+  // sales starts afresh with it, so the instruction never asks for a negative number of taps.
+  remainingClicks = kStep3Sales;
   if (step3InfoText != nullptr) {
     step3InfoText->SetText(SellInstruction(remainingClicks));
   }
@@ -81,11 +88,11 @@ void Tutorial::Step2() {
 }
 
 void Tutorial::Step3() {
-  if (step3Counter > 2) {
+  if (step3Counter >= kStep3Sales) {
     return;
   }
   Press(sellWiresButton);
-  remainingClicks -= 1;
+  remainingClicks = std::max(remainingClicks - 1, 0);
   step3Counter += 1;
   if (step3InfoText != nullptr) {
     step3InfoText->SetText(SellInstruction(remainingClicks));
@@ -94,7 +101,7 @@ void Tutorial::Step3() {
 }
 
 void Tutorial::Step3Continue() {
-  if (step3Counter > 2) {
+  if (step3Counter >= kStep3Sales) {
     Step3TransformHide();
     Step4TransformShow();
     panels->Hide(Panel::SellWiresCanvas);

@@ -23,7 +23,7 @@ class Tutorial {
 
   // --- State ---
   int step3Counter = 0;     // wire sales made in step 3, 0 to 3
-  int remainingClicks = 3;  // wire sales still asked for in step 3
+  int remainingClicks = 3;  // wire sales still asked for in step 3, 3 to 0
 
   SS_PROPERTY(Step3Counter, step3Counter)
   SS_PROPERTY(RemainingClicks, remainingClicks)
@@ -58,6 +58,7 @@ class Tutorial {
   void Step##n##TransformHide();
   SS_TUTORIAL_STEPS(SS_DECLARE_TUTORIAL_STEP)
 #undef SS_DECLARE_TUTORIAL_STEP
+  // Step 2 also asks for three sales afresh, however often it runs.
   // Step 1 moves on once the Scrap Run has brought 5 wires or more.
   void Step1Continue();
   // Step 3 moves on after its third sale, closing the wires sale panel.

@@ -116,6 +116,30 @@ TEST(Tutorial, StepThreeCountsThreeSalesDownAndAFourthDoesNothing) {
   EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{4});
 }
 
+// Step 2's control can be used again once step 3 is done: the sales are counted afresh and the
+// instruction never asks for fewer than none.
+TEST(Tutorial, StepTwoAgainAsksForThreeSalesAfresh) {
+  TestScene t;
+  t.RunFrames(1);
+  Tutorial& tutorial = t.scene().tutorial;
+  t.inventory().ElectricalWires(20);
+  tutorial.Step1();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    tutorial.Step2();
+    EXPECT_EQ(tutorial.step3InfoText->Text(), "Tap the \"Sell\" button \n3 times");
+    for (int sale = 0; sale < 4; ++sale) {
+      tutorial.Step3();
+      EXPECT_GE(tutorial.remainingClicks, 0);
+      EXPECT_EQ(tutorial.step3InfoText->Text().find('-'), std::string::npos)
+          << tutorial.step3InfoText->Text();
+    }
+    EXPECT_EQ(tutorial.remainingClicks, 0);
+    EXPECT_EQ(tutorial.step3Counter, 3);
+  }
+  EXPECT_EQ(t.inventory().ElectricalWires(), 20 - 9);
+}
+
 // A new player taps every highlight's control in turn; each step does its work through the real
 // control under the highlight.
 TEST(Tutorial, TappingEveryHighlightWalksThroughTheGameToTheHelpPanel) {
