@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/float_digits.h"
+#include "core/saturating.h"
 #include "upgrades/upgrade_catalogue.h"
 #include "upgrades/upgrades.h"
 
@@ -28,9 +29,14 @@ std::string Shown(double value) {
 
 class Repairer {
  public:
-  // Counts: a stock, the balance, the net worth, soul coins. Not finite or below zero: 0.
+  // Counts: a stock, the balance, the net worth, soul coins. Not a number or below zero: 0.
+  // Infinity: the largest amount there is, since an infinity is what an amount past it became in
+  // an older game (a played game must not come back as $0).
   void Count(double& value, std::string_view name) {
-    if (!std::isfinite(value) || value < 0) {
+    if (value > kLargestAmount) {
+      Note(name, Shown(value), Shown(kLargestAmount));
+      value = kLargestAmount;
+    } else if (!(value >= 0)) {
       Note(name, Shown(value), "0");
       value = 0;
     }

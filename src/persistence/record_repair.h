@@ -27,7 +27,8 @@ struct RecordLimits {
 // The limits of the lines as the game has them.
 RecordLimits RecordLimitsOf(const Upgrades& upgrades);
 
-// Sets every impossible value of the record to the nearest sound one and returns one line per
+// Sets every impossible value of the record to the nearest sound one (an infinite amount to the
+// largest finite one) and returns one line per
 // value changed ("balance: NaN becomes 0"), in record order; empty when the record was sound.
 std::vector<std::string> RepairPlayerData(PlayerData& data, const RecordLimits& limits);
 

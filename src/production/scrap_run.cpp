@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/saturating.h"
 #include "state/inventory.h"
 #include "upgrades/upgrades.h"
 
@@ -61,9 +62,12 @@ ScrapYields ScrapRun::DrawYields() {
 
 ScrapYields ScrapRun::AddScrap() {
   const ScrapYields yields = DrawYields();
-  (*stock)[ItemKind::ElectricalWires] += yields.wires;
-  (*stock)[ItemKind::Switches] += yields.switches;
-  (*stock)[ItemKind::ComputerChips] += yields.chips;
+  auto add = [this](ItemKind kind, int amount) {
+    (*stock)[kind] = SaturatingAdd((*stock)[kind], amount);
+  };
+  add(ItemKind::ElectricalWires, yields.wires);
+  add(ItemKind::Switches, yields.switches);
+  add(ItemKind::ComputerChips, yields.chips);
   return yields;
 }
 

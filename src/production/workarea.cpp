@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/decimal.h"
+#include "core/saturating.h"
 #include "market/money.h"
 #include "presentation/scrolling_score.h"
 #include "production/progress_bars.h"
@@ -65,7 +66,8 @@ ProductionOutcome Workarea::Make(Recipe recipe) {
   const int multiplier = coinMultiplier != nullptr ? *coinMultiplier : 1;
   for (int k = 0; k < r.outputCount; ++k) {
     outcome.made[k] = r.outputs[k].gain(*upgrades, multiplier);
-    inventory->stock[r.outputs[k].stock] += outcome.made[k];
+    double& stock = inventory->stock[r.outputs[k].stock];
+    stock = SaturatingAdd(stock, outcome.made[k]);
   }
   outcome.fee = fee.ToDouble();
   money->balance -= outcome.fee;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/kept_aside.h"
+#include "core/saturating.h"
 
 namespace ss {
 
@@ -16,7 +17,7 @@ constexpr double kMaxSecondsPerPass = 2.0 * Statistics::kSampleSeconds;
 void Add(double& counter, double amount) {
   // A damaged save can make a sale worth not-a-number; it must not poison the totals.
   if (std::isfinite(amount)) {
-    counter += amount;
+    counter = SaturatingAdd(counter, amount);
   }
 }
 

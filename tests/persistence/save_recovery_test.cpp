@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 
+#include "core/saturating.h"
 #include "persistence/live_state.h"
 #include "persistence/nrbf_writer.h"
 #include "persistence/persistence_fixture.h"
@@ -160,7 +161,10 @@ struct RepairCase {
 const RepairCase kRepairCases[] = {
     {"balance", std::numeric_limits<double>::quiet_NaN(), 0},
     {"balance", -5, 0},
-    {"electricalWires", std::numeric_limits<double>::infinity(), 0},
+    // An infinity is an amount grown past the largest double in an older game: it keeps the most.
+    {"electricalWires", std::numeric_limits<double>::infinity(), kLargestAmount},
+    {"balance", std::numeric_limits<double>::infinity(), kLargestAmount},
+    {"networth", std::numeric_limits<double>::infinity(), kLargestAmount},
     {"goldBars", -std::numeric_limits<double>::infinity(), 0},
     {"activeSoulCoins", -1, 0},
     {"networth", std::numeric_limits<double>::quiet_NaN(), 0},
@@ -214,7 +218,8 @@ TEST_F(SaveRecoveryTest, ImpossibleValuesAreRepairedAtLoadToldOnceAndTheFileIsKe
     PlayerData live = CollectPlayerData(t.scene().live);
     EXPECT_EQ(GetField(live, c.field), c.repaired);
     t.RunFrames(1);
-    EXPECT_EQ(live.balance, c.field == std::string("balance") ? 0 : 25) << "the rest stays";
+    EXPECT_EQ(live.balance, c.field == std::string("balance") ? c.repaired : 25)
+        << "the rest stays";
     const std::string& text = t.element("saveMessageText").Text();
     EXPECT_NE(text.find("repaired (" + std::string(c.field) + ": "), std::string::npos) << text;
     const auto kept = FilesStartingWith("scrapSave.dat.damaged-");
