@@ -3,11 +3,13 @@
 
 #include "bonus/bonus_scrap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "bonus/bonus_offer.h"
+#include "core/saturating.h"
 #include "market/money.h"
 #include "prestige/soul_coins.h"
 #include "state/inventory.h"
@@ -41,7 +43,9 @@ void BonusScrap::BonusScrapTimer() {
   if (!(networth > kBonusNetWorthFloor) || bonusScrapCooldown > services_.clock.Now()) {
     return;
   }
-  if (secretUpgradeCounter == kClaimsPerSecretUpgrade) {
+  // Ten claims or more: a claim can land while the secret button is up (a video that was not
+  // ready for a whole wait), and an older game counted it past ten.
+  if (secretUpgradeCounter >= kClaimsPerSecretUpgrade) {
     SetActiveIfPresent(secretUpgradeButton, true);
   } else if (std::isfinite(networth)) {
     SetActiveIfPresent(bonusScrapButton, true);
@@ -89,16 +93,18 @@ BonusClaim BonusScrap::Claim() {
   }
   switch (code->target) {
     case BonusTarget::Stock:
-      parts_.stock.Stock(code->kind) += amount;
+      parts_.stock.Stock(code->kind) = SaturatingAdd(parts_.stock.Stock(code->kind), amount);
       break;
     case BonusTarget::Cash:
-      parts_.money.Balance(parts_.money.Balance() + amount);
+      parts_.money.Balance(SaturatingAdd(parts_.money.Balance(), amount));
       break;
     case BonusTarget::SoulCoins:
-      parts_.soulCoins.inactiveSoulCoins += amount;
+      parts_.soulCoins.inactiveSoulCoins =
+          SaturatingAdd(parts_.soulCoins.inactiveSoulCoins, amount);
       break;
   }
-  ++secretUpgradeCounter;
+  // The count stops at ten: one rise waits for the secret button, however many claims land first.
+  secretUpgradeCounter = std::min(secretUpgradeCounter + 1, kClaimsPerSecretUpgrade);
   return {.credited = true, .amount = amount};
 }
 
@@ -116,7 +122,7 @@ void BonusScrap::GetBonusItems() {
 
 void BonusScrap::SecretUpgradeButton() {
   SetActiveIfPresent(secretUpgradeButton, false);
-  if (secretUpgradeCounter == kClaimsPerSecretUpgrade) {
+  if (secretUpgradeCounter >= kClaimsPerSecretUpgrade) {
     secretUpgradeCounter = 0;
     const int remembered = secretUpgradeLevel;
     if (secretUpgradeLevel == 0) {

@@ -88,18 +88,19 @@ class BonusScrap {
   Element* cashText = nullptr;
 
   // --- Rules ---
-  // Credits the offer (the factor of codes 11 to 14 by the net worth now) and counts the claim.
+  // Credits the offer (the factor of codes 11 to 14 by the net worth now) and counts the claim,
+  // up to ten.
   BonusClaim Claim();
   // The amount the current offer credits at the net worth of this moment.
   double BonusOfferAmount() const;
 
   // --- Commands ---
-  // The first offer drawn and the multiplier's wait started (a counter saved at ten claims
-  // becomes the multiplier's rise here).
+  // The first offer drawn and the multiplier's wait started (a counter saved at ten claims or
+  // more becomes the multiplier's rise here).
   void Start();
   // Every frame: once the net worth is above 100 and the wait is over, brings up the secret button
-  // while ten bundles are claimed, otherwise the bonus button (never for a net worth that is not a
-  // finite number: no offer can be sized from it).
+  // while ten bundles or more are claimed, otherwise the bonus button (never for a net worth that
+  // is not a finite number: no offer can be sized from it).
   void BonusScrapTimer();
   // Draws a new offer from the net worth, hides the bonus button, restarts the wait and shows the
   // amount in bonusItemsText.
@@ -107,8 +108,8 @@ class BonusScrap {
   // Claim, then the stock, prestige and cash texts; an offer that is not a finite amount of 0 or
   // more credits nothing and is not counted.
   void GetBonusItems();
-  // Hides the secret button; at ten claims raises the multiplier by one (healing a level of 0 from
-  // its backup first); restarts the wait; shows "x<level>" from level 2.
+  // Hides the secret button; at ten claims or more raises the multiplier by one (healing a level of
+  // 0 from its backup first); restarts the wait; shows "x<level>" from level 2.
   void SecretUpgradeButton();
   // The bonus panel, with the offer's picture and the watch control when it can be credited.
   void BonusScrapCanvasShow();

@@ -168,7 +168,7 @@ TEST(BonusScrap, TheTenthClaimBringsTheSecretButtonWhichRaisesTheMultiplierToTwo
   EXPECT_TRUE(g.t.element("bonusScrapButton").ActiveSelf());
 }
 
-TEST(BonusScrap, TheSecretUpgradeRisesOnlyAtTenClaimsAndHealsALevelOfZero) {
+TEST(BonusScrap, TheSecretUpgradeRisesFromTenClaimsOnAndHealsALevelOfZero) {
   struct Case {
     int level, backup, counter;
     int wantLevel, wantBackup, wantCounter;
@@ -180,7 +180,10 @@ TEST(BonusScrap, TheSecretUpgradeRisesOnlyAtTenClaimsAndHealsALevelOfZero) {
       {0, 5, 10, 5, 5, 0, "x5"},  // restored from the backup, which is above 0 + 1
       {0, 0, 10, 1, 1, 0, nullptr},
       {3, 3, 9, 3, 3, 9, "x3"},  // not yet: only the text and the wait
-      {1, 1, 11, 1, 1, 11, nullptr},
+      // Past ten (a claim that landed while the secret button was up, in an older game): the
+      // rise is still there to take, once.
+      {1, 1, 11, 2, 2, 0, "x2"},
+      {6, 6, 2000000000, 7, 7, 0, "x7"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(::testing::Message() << c.level << "/" << c.backup << "/" << c.counter);
@@ -199,20 +202,42 @@ TEST(BonusScrap, TheSecretUpgradeRisesOnlyAtTenClaimsAndHealsALevelOfZero) {
   }
 }
 
-TEST(BonusScrap, ACounterSavedAtTenClaimsBecomesARiseAtStartUp) {
+TEST(BonusScrap, ACounterSavedAtTenClaimsOrMoreBecomesARiseAtStartUp) {
+  for (int counter : {10, 11, 37}) {
+    SCOPED_TRACE(counter);
+    BonusGame g;
+    g.t.money().networth = 1000;  // a played game, which the next start loads
+    g.bonusScrap().secretUpgradeLevel = 3;
+    g.bonusScrap().backupSecretUpgradeLevel = 3;
+    g.bonusScrap().secretUpgradeCounter = counter;
+    g.t.Restart();
+    g.t.RunFrames(1);
+    EXPECT_EQ(g.bonusScrap().SecretUpgradeLevel(), 4);
+    EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, 0);
+    EXPECT_EQ(g.t.element("coinMultiplierText").Text(), "x4");
+    EXPECT_NE(g.bonusScrap().bonusItemInt, 0);  // the first offer was drawn first
+    EXPECT_GE(g.bonusScrap().bonusScrapCooldown, 160.0f);
+    EXPECT_LE(g.bonusScrap().bonusScrapCooldown, 199.0f);
+  }
+}
+
+// A video that was not ready for a whole wait: its claim lands once the timer has brought up the
+// secret button. The claim is credited, and the rise stays there to take.
+TEST(BonusScrap, AClaimAtTenClaimsKeepsTheSecretUpgradeWithinReach) {
   BonusGame g;
-  g.t.money().networth = 1000;  // a played game, which the next start loads
-  g.bonusScrap().secretUpgradeLevel = 3;
-  g.bonusScrap().backupSecretUpgradeLevel = 3;
+  g.HoldNetWorth(500);
+  g.Run("Inventory.BonusScrapButton");  // the offer whose video was late
   g.bonusScrap().secretUpgradeCounter = 10;
-  g.t.Restart();
-  g.t.RunFrames(1);
-  EXPECT_EQ(g.bonusScrap().SecretUpgradeLevel(), 4);
+  const double before = g.Credited();
+  g.Run("Inventory.GetBonusItems");
+  EXPECT_GT(g.Credited(), before);
+  EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, 10);
+  g.RunUntilButtonDue();
+  EXPECT_TRUE(g.t.element("secretUpgradeButton").ActiveSelf());
+  g.t.Tap("secretUpgradeButton");
+  g.t.Tap("secretUpgradeConfirmButton");
+  EXPECT_EQ(g.bonusScrap().SecretUpgradeLevel(), 2);
   EXPECT_EQ(g.bonusScrap().secretUpgradeCounter, 0);
-  EXPECT_EQ(g.t.element("coinMultiplierText").Text(), "x4");
-  EXPECT_NE(g.bonusScrap().bonusItemInt, 0);  // the first offer was drawn first
-  EXPECT_GE(g.bonusScrap().bonusScrapCooldown, 160.0f);
-  EXPECT_LE(g.bonusScrap().bonusScrapCooldown, 199.0f);
 }
 
 TEST(BonusScrap, AnOfferThatIsNotAFiniteAmountShowsNoButtonAndCreditsNothing) {
