@@ -9,6 +9,7 @@
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
 #include "persistence/save_load.h"
+#include "prestige/club_ranks.h"
 #include "prestige/milestones.h"
 #include "prestige/soul_coins.h"
 #include "state/amount_display.h"
@@ -221,6 +222,7 @@ void Snapshots::Restore(int slot) {
   money->UpdateBalanceText();
   milestones->SetAllNewImageSteps();
   milestones->SetAllImages();
+  live->clubRanks.StartSetClubRankImage();
   UpdateSnapshotList();
 }
 

@@ -31,7 +31,10 @@ void ClubRanks::SetClubRankImage() {
 }
 
 void ClubRanks::StartSetClubRankImage() {
-  ShowBadge(currentClubRank, true);
+  // Also after a restore, whose game may stand at a lower rank than the badge on show.
+  for (int rank = 1; rank <= kClubRankCount; ++rank) {
+    ShowBadge(rank, rank == currentClubRank);
+  }
 }
 
 }  // namespace ss

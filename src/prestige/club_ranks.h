@@ -63,7 +63,7 @@ class ClubRanks {
   void SetNewClubRankInt();
   // Moves the badge up to the new rank; a lower or equal rank changes nothing.
   void SetClubRankImage();
-  // Shows the badge of the saved rank.
+  // Shows the badge of the saved rank, and no other.
   void StartSetClubRankImage();
   // The badge of one rank shown or hidden (a rank outside 1..12: nothing).
   void ShowBadge(int rank, bool shown);

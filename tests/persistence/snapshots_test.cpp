@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "persistence/persistence_fixture.h"
+#include "prestige/club_ranks.h"
 
 namespace ss::testing {
 namespace {
@@ -120,6 +121,43 @@ TEST_F(SnapshotsTest, ARestoreLoadsTheSnapshotAndKeepsTheGameItReplaced) {
   g.Tap("snapshot8RestoreButton");
   EXPECT_EQ(g.money().balance, 900);
   EXPECT_EQ(snapshots().Read(Snapshots::kBeforeRestore)->balance, 100);
+}
+
+// A snapshot of an earlier, poorer game: its rank and milestones show, not those of the game it
+// replaced, and restoring that game back shows them again.
+TEST_F(SnapshotsTest, ARestoreShowsTheBadgeAndMilestonesOfTheRestoredGame) {
+  StartGame();
+  TestScene& g = game();
+  g.RunFrames(1);
+  g.money().balance = 10;
+  Roll(60, 2);  // slot 1: no rank, no gold bars
+  ASSERT_EQ(snapshots().Read(0)->currentClubRank, 0);
+
+  g.money().balance = 2e12;
+  g.inventory().GoldBars(1e9);
+  for (const char* command : {"Inventory.SetNewClubRankInt", "Inventory.SetClubRankImage",
+                              "Inventory.UpdateAllFillsteps"}) {
+    g.game().RunCommand(command);
+  }
+  auto shown = [&](const char* name) { return g.element(name).ActiveSelf(); };
+  const char* kRankBadge = "trillionClubImage";
+  const char* kMilestone = "goldBarStep4Image";
+  ASSERT_TRUE(shown(kRankBadge));
+  ASSERT_TRUE(shown(kMilestone));
+
+  g.Tap("saveFilesButton");
+  g.Tap("snapshot1RestoreButton");
+  ASSERT_EQ(g.scene().clubRanks.currentClubRank, 0);
+  g.RunFrames(1);
+  for (const ClubBadge& badge : kClubBadges) {
+    EXPECT_FALSE(shown(badge.element)) << badge.element;
+  }
+  EXPECT_FALSE(shown(kMilestone));
+
+  g.Tap("snapshot8RestoreButton");
+  g.RunFrames(1);
+  EXPECT_TRUE(shown(kRankBadge));
+  EXPECT_TRUE(shown(kMilestone));
 }
 
 // Both save files lost: the new game leaves the old game's snapshots as they were, however long
