@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "core/palette.h"
+#include "core/saturating.h"
 #include "market/money.h"
 #include "persistence/offline_allowance.h"
 #include "persistence/save_load.h"
@@ -38,11 +39,11 @@ void SaveLoad::OfflineEarnings() {
   // Products of two 32-bit numbers, taken in 64 bits so that no saved rate can overflow them.
   const int64_t minutes = minutesElapsed;
   const int64_t wires = int64_t{scrapRun->ElectricalWireValue()} * minutes;
-  inv.ElectricalWires(inv.ElectricalWires() + static_cast<double>(wires));
+  inv.ElectricalWires(SaturatingAdd(inv.ElectricalWires(), static_cast<double>(wires)));
   SetLabel(allowance.wiresAddedText, "Electrical Wires: " + FormatN0(static_cast<double>(wires)));
 
   const int64_t switches = int64_t{scrapRun->SwitchesValue()} * minutes;
-  inv.Switches(inv.Switches() + static_cast<double>(switches));
+  inv.Switches(SaturatingAdd(inv.Switches(), static_cast<double>(switches)));
   SetLabel(allowance.switchesAddedText, "Switches: " + FormatN0(static_cast<double>(switches)));
 
   // A run that found no chips still pays a tenth of the switches, rounded down.
@@ -50,23 +51,25 @@ void SaveLoad::OfflineEarnings() {
   if (chips <= 0) {
     chips = static_cast<int64_t>(std::floor(static_cast<double>(switches) / 10.0));
   }
-  inv.ComputerChips(inv.ComputerChips() + static_cast<double>(chips));
+  inv.ComputerChips(SaturatingAdd(inv.ComputerChips(), static_cast<double>(chips)));
   SetLabel(allowance.chipsAddedText, "Computer Chips: " + FormatN0(static_cast<double>(chips)));
 
   // The saved net worth: a two-hundredth of it per minute, a five-hundredth from a billion on.
   const double networth = money->Networth();
   const double share = networth < 1000000000.0 ? networth / 200.0 : networth / 500.0;
-  double cash = std::floor(share * static_cast<double>(minutesElapsed));
-  // No time paid is no cash, also for a net worth grown to infinity (infinity × 0 is not a
-  // number, and would turn the balance into one); a net worth that is not a number or below zero
-  // (a damaged save) pays nothing either.
+  double cash = std::floor(SaturatingMultiply(share, static_cast<double>(minutesElapsed)));
+  // No time paid is no cash, also for a net worth grown to infinity in an older game (infinity ×
+  // 0 is not a number, and would turn the balance into one); a net worth that is not a number or
+  // below zero (a damaged save) pays nothing either.
   if (minutesElapsed <= 0 || !(cash >= 0)) {
     cash = 0;
   }
-  money->Balance(money->Balance() + cash);
+  money->Balance(SaturatingAdd(money->Balance(), cash));
   inv.LongItemAmountEnding("Cash: ", allowance.cashAddedText, cash);
 
   allowance.Spend(minutesElapsed);
+  // On a focus regain the game is running: the allowance labels show what is left now.
+  allowance.UpdateOfflineEarningsText();
 }
 
 void SaveLoad::LoginCanvasController() {

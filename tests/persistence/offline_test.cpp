@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <sstream>
 
 #include "core/json.h"
 #include "core/number_format.h"
+#include "core/saturating.h"
 #include "hosts/headless/sim_script.h"
 #include "persistence/persistence_fixture.h"
 
@@ -127,6 +129,24 @@ TEST_F(OfflineTest, ANetWorthBeyondNumbersNeverSpoilsTheBalance) {
   }
 }
 
+// Twelve hours of the largest net worth there is, or of stock rates at their largest: every amount
+// stays at the largest finite value rather than becoming infinite.
+TEST_F(OfflineTest, AHugeNetWorthOrRatePaysUpToTheLargestAmount) {
+  TestScene& t = StartGame();
+  t.RunFrames(1);
+  t.offlineAllowance().OfflineMinutes(720);
+  t.money().Networth(kLargestAmount);
+  t.money().Balance(kLargestAmount / 2);
+  t.inventory().ElectricalWires(kLargestAmount);
+  t.scene().scrapRun.ElectricalWireValue(std::numeric_limits<int32_t>::max());
+  saveLoad().minutesElapsed = 720;
+  saveLoad().OfflineEarnings();
+  EXPECT_EQ(t.money().Balance(), kLargestAmount);
+  EXPECT_EQ(t.inventory().ElectricalWires(), kLargestAmount);
+  const std::string& cash = t.element("cashAddedText").Text();
+  EXPECT_EQ(cash.find("Infinity"), std::string::npos) << cash;
+}
+
 TEST_F(OfflineTest, TopUpAddsFourHoursUpToTwelve) {
   constexpr std::pair<int, int> kCases[] = {{0, 240},   {240, 480}, {480, 720},
                                             {481, 720}, {719, 720}, {720, 720}};
@@ -178,8 +198,8 @@ TEST_F(OfflineTest, TheVideoRewardTopsUpRefreshesAndClosesThePanel) {
   EXPECT_FALSE(t.element("offlineEarningsCanvas").Drawing());
 }
 
-// Time in the background is paid on regaining focus; the labels keep their value until the next
-// refresh.
+// Time in the background is paid on regaining focus, and both allowance labels show what is left
+// of the allowance at once.
 TEST_F(OfflineTest, TimeInTheBackgroundIsPaidOnRegainingFocus) {
   TestScene& t = StartGame();
   t.RunFrames(1);
@@ -204,10 +224,10 @@ TEST_F(OfflineTest, TimeInTheBackgroundIsPaidOnRegainingFocus) {
   EXPECT_EQ(t.money().Balance(), balance + 1000 / 200 * 240);
   EXPECT_TRUE(t.element("offlineEarningsLoginCanvas").Drawing());
   EXPECT_EQ(t.element("timeAwayText").Text(), "For 4 h 0 min away you earned:");
-  EXPECT_EQ(t.element("offlineHoursText").Text(), "4 Hours");
-  t.offlineAllowance().UpdateOfflineEarningsText();
-  EXPECT_EQ(t.element("offlineHoursText").Text(), "0 Hours");
-  EXPECT_EQ(t.element("offlineHoursText").GetColor(), kWarningRed);
+  for (const char* name : {"offlineHoursText", "offlineHoursInsideText"}) {
+    EXPECT_EQ(t.element(name).Text(), "0 Hours") << name;
+    EXPECT_EQ(t.element(name).GetColor(), kWarningRed) << name;
+  }
   t.Tap("offlineEarningsCollectButton");
   EXPECT_FALSE(t.element("offlineEarningsLoginCanvas").Drawing());
 }
