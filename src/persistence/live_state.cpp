@@ -129,9 +129,9 @@ static_assert(EveryLineIsInTheRecord(std::make_index_sequence<kUpgradeLineCount>
 #define SS_COLLECT_Level(name, Arg) d.name = std::as_const(live.upgrades).Level(UpgradeLine::Arg);
 #define SS_COLLECT_CurrentTime(name, Arg) d.name = *LineInfo(UpgradeLine::Arg).currentTime;
 #define SS_COLLECT_CostReduction(name, Arg) \
-  d.name = live.upgrades.*LineInfo(UpgradeLine::Arg).costReduction;
+  d.name = live.upgrades.Line(UpgradeLine::Arg).costReduction;
 #define SS_COLLECT_ReductionPercent(name, Arg) \
-  d.name = live.upgrades.*LineInfo(UpgradeLine::Arg).reductionPercent;
+  d.name = live.upgrades.Line(UpgradeLine::Arg).reductionPercent;
 #define SS_COLLECT(Type, name, Source, Arg, Repair) SS_COLLECT_##Source(name, Arg)
 
 #define SS_APPLY_Money(name, Arg) live.money.Arg(data.name);
@@ -146,9 +146,9 @@ static_assert(EveryLineIsInTheRecord(std::make_index_sequence<kUpgradeLineCount>
 #define SS_APPLY_Level(name, Arg) live.upgrades.Level(UpgradeLine::Arg) = data.name;
 #define SS_APPLY_CurrentTime(name, Arg) *LineInfo(UpgradeLine::Arg).currentTime = data.name;
 #define SS_APPLY_CostReduction(name, Arg) \
-  live.upgrades.*LineInfo(UpgradeLine::Arg).costReduction = data.name;
+  live.upgrades.Line(UpgradeLine::Arg).costReduction = data.name;
 #define SS_APPLY_ReductionPercent(name, Arg) \
-  live.upgrades.*LineInfo(UpgradeLine::Arg).reductionPercent = data.name;
+  live.upgrades.Line(UpgradeLine::Arg).reductionPercent = data.name;
 #define SS_APPLY(Type, name, Source, Arg, Repair) SS_APPLY_##Source(name, Arg)
 
 }  // namespace

@@ -43,10 +43,11 @@ constexpr std::array<RecipeData, kRecipeCount> kRecipes{{
      .needsAnyStock = true,
      .baseFeeDigits = 5,
      .baseFeeScale = 1,
-     .reduction = &Upgrades::wireProcessCostUpgradeCostReduction,
+     .reduction = UpgradeLine::WireProcessCost,
      .outputCount = 1,
      .outputs = {{{.stock = ItemKind::MillberryCopper,
-                   .gain = [](const Upgrades& u, int) { return Plus(u.millberryUpgradeLevel, 8); },
+                   .gain = [](const Upgrades& u,
+                              int) { return Plus(u.MillberryUpgradeLevel(), 8); },
                    .anchor = &W::millberryCopperTextTransform,
                    .anchorName = "millberryCopperTextTransform"}}},
      .refusalAnchor = &W::processWiresButton,
@@ -75,14 +76,15 @@ constexpr std::array<RecipeData, kRecipeCount> kRecipes{{
      .needsAnyStock = true,
      .baseFeeDigits = 1,
      .baseFeeScale = 0,
-     .reduction = &Upgrades::switchesProcessCostUpgradeCostReduction,
+     .reduction = UpgradeLine::SwitchesProcessCost,
      .outputCount = 2,
      .outputs = {{{.stock = ItemKind::MillberryCopper,
-                   .gain = [](const Upgrades& u, int) { return Plus(u.millberryUpgradeLevel, 4); },
+                   .gain = [](const Upgrades& u,
+                              int) { return Plus(u.MillberryUpgradeLevel(), 4); },
                    .anchor = &W::secondaryMillberryLocationText,
                    .anchorName = "secondaryMillberryLocationText"},
                   {.stock = ItemKind::SilverNuggets,
-                   .gain = [](const Upgrades& u, int) { return Plus(u.nuggetsUpgradeLevel, 3); },
+                   .gain = [](const Upgrades& u, int) { return Plus(u.NuggetsUpgradeLevel(), 3); },
                    .anchor = &W::silverNuggetsTextTransform,
                    .anchorName = "silverNuggetsTextTransform"}}},
      .refusalAnchor = &W::processWiresButton,
@@ -111,14 +113,14 @@ constexpr std::array<RecipeData, kRecipeCount> kRecipes{{
      .needsAnyStock = true,
      .baseFeeDigits = 2,
      .baseFeeScale = 0,
-     .reduction = &Upgrades::chipsProcessCostUpgradeCostReduction,
+     .reduction = UpgradeLine::ChipsProcessCost,
      .outputCount = 2,
      .outputs = {{{.stock = ItemKind::SilverNuggets,
-                   .gain = [](const Upgrades& u, int) { return Plus(u.nuggetsUpgradeLevel, 3); },
+                   .gain = [](const Upgrades& u, int) { return Plus(u.NuggetsUpgradeLevel(), 3); },
                    .anchor = &W::secondaryNuggetsLocationText,
                    .anchorName = "secondaryNuggetsLocationText"},
                   {.stock = ItemKind::GoldPowder,
-                   .gain = [](const Upgrades& u, int) { return Plus(u.powderUpgradeLevel, 1); },
+                   .gain = [](const Upgrades& u, int) { return Plus(u.PowderUpgradeLevel(), 1); },
                    .anchor = &W::goldPowderTextTransform,
                    .anchorName = "goldPowderTextTransform"}}},
      .refusalAnchor = &W::processWiresButton,
@@ -147,12 +149,12 @@ constexpr std::array<RecipeData, kRecipeCount> kRecipes{{
      .needsAnyStock = false,
      .baseFeeDigits = 6,
      .baseFeeScale = 1,
-     .reduction = &Upgrades::millberryCoinCostUpgradeCostReduction,
+     .reduction = UpgradeLine::MillberryCoinCost,
      .outputCount = 1,
      .outputs = {{{.stock = ItemKind::CopperCoins,
                    .gain =
                        [](const Upgrades& u, int coins) {
-                         return Times(coins, Plus(u.copperCoinUpgradeLevel, 1));
+                         return Times(coins, Plus(u.CopperCoinUpgradeLevel(), 1));
                        },
                    .anchor = &W::copperCoinTextTransform,
                    .anchorName = "copperCoinTextTransform"}}},
@@ -182,12 +184,12 @@ constexpr std::array<RecipeData, kRecipeCount> kRecipes{{
      .needsAnyStock = false,
      .baseFeeDigits = 9,
      .baseFeeScale = 0,
-     .reduction = &Upgrades::nuggetsCoinCostUpgradeCostReduction,
+     .reduction = UpgradeLine::NuggetsCoinCost,
      .outputCount = 1,
      .outputs = {{{.stock = ItemKind::SilverCoins,
                    .gain =
                        [](const Upgrades& u, int coins) {
-                         return Times(coins, Plus(u.silverCoinUpgradeLevel, 1));
+                         return Times(coins, Plus(u.SilverCoinUpgradeLevel(), 1));
                        },
                    .anchor = &W::silverCoinTextTransform,
                    .anchorName = "silverCoinTextTransform"}}},
@@ -217,11 +219,13 @@ constexpr std::array<RecipeData, kRecipeCount> kRecipes{{
      .needsAnyStock = false,
      .baseFeeDigits = 35,
      .baseFeeScale = 0,
-     .reduction = &Upgrades::powderCoinCostUpgradeCostReduction,
+     .reduction = UpgradeLine::PowderCoinCost,
      .outputCount = 1,
      .outputs = {{{.stock = ItemKind::GoldCoins,
-                   .gain = [](const Upgrades& u,
-                              int coins) { return Times(coins, Plus(u.goldCoinUpgradeLevel, 1)); },
+                   .gain =
+                       [](const Upgrades& u, int coins) {
+                         return Times(coins, Plus(u.GoldCoinUpgradeLevel(), 1));
+                       },
                    .anchor = &W::goldCoinTextTransform,
                    .anchorName = "goldCoinTextTransform"}}},
      .refusalAnchor = &W::smeltCopperCoinButton,
@@ -250,10 +254,11 @@ constexpr std::array<RecipeData, kRecipeCount> kRecipes{{
      .needsAnyStock = false,
      .baseFeeDigits = 48,
      .baseFeeScale = 1,
-     .reduction = &Upgrades::millberryBarCostUpgradeCostReduction,
+     .reduction = UpgradeLine::MillberryBarCost,
      .outputCount = 1,
      .outputs = {{{.stock = ItemKind::CopperBars,
-                   .gain = [](const Upgrades& u, int) { return Plus(u.copperBarUpgradeLevel, 1); },
+                   .gain = [](const Upgrades& u,
+                              int) { return Plus(u.CopperBarUpgradeLevel(), 1); },
                    .anchor = &W::copperBarTextTransform,
                    .anchorName = "copperBarTextTransform"}}},
      .refusalAnchor = &W::smeltCopperBarButton,
@@ -282,10 +287,11 @@ constexpr std::array<RecipeData, kRecipeCount> kRecipes{{
      .needsAnyStock = false,
      .baseFeeDigits = 72,
      .baseFeeScale = 0,
-     .reduction = &Upgrades::nuggetsBarCostUpgradeCostReduction,
+     .reduction = UpgradeLine::NuggetsBarCost,
      .outputCount = 1,
      .outputs = {{{.stock = ItemKind::SilverBars,
-                   .gain = [](const Upgrades& u, int) { return Plus(u.silverBarUpgradeLevel, 1); },
+                   .gain = [](const Upgrades& u,
+                              int) { return Plus(u.SilverBarUpgradeLevel(), 1); },
                    .anchor = &W::silverBarTextTransform,
                    .anchorName = "silverBarTextTransform"}}},
      .refusalAnchor = &W::smeltCopperBarButton,
@@ -314,10 +320,10 @@ constexpr std::array<RecipeData, kRecipeCount> kRecipes{{
      .needsAnyStock = false,
      .baseFeeDigits = 280,
      .baseFeeScale = 0,
-     .reduction = &Upgrades::powderBarCostUpgradeCostReduction,
+     .reduction = UpgradeLine::PowderBarCost,
      .outputCount = 1,
      .outputs = {{{.stock = ItemKind::GoldBars,
-                   .gain = [](const Upgrades& u, int) { return Plus(u.goldBarUpgradeLevel, 1); },
+                   .gain = [](const Upgrades& u, int) { return Plus(u.GoldBarUpgradeLevel(), 1); },
                    .anchor = &W::goldBarTextTransform,
                    .anchorName = "goldBarTextTransform"}}},
      .refusalAnchor = &W::smeltCopperBarButton,
@@ -349,7 +355,7 @@ constexpr bool Complete(const RecipeData& r) {
   return outputs && r.command != nullptr && r.toggleCommand != nullptr &&
          r.routineName != nullptr && r.run != nullptr && r.toggle != nullptr &&
          r.input != ItemKind::End && r.need != nullptr && r.baseFeeDigits != 0 &&
-         r.reduction != nullptr && r.refusalAnchor != nullptr && r.autoFlag != nullptr &&
+         r.reduction != UpgradeLine::Count && r.refusalAnchor != nullptr && r.autoFlag != nullptr &&
          r.interval != nullptr && c.panel != nullptr && c.title != nullptr &&
          c.inputIcon != nullptr && c.outputIcon != nullptr && c.needLabel != nullptr &&
          c.needName != nullptr && c.button != nullptr && c.autoButton != nullptr &&

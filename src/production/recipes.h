@@ -54,7 +54,8 @@ struct RecipeData {
   // The base fee as an exact decimal: digits / 10^scale (0.5 is {5, 1}).
   uint32_t baseFeeDigits = 0;
   int baseFeeScale = 0;
-  Decimal Upgrades::*reduction = nullptr;
+  // The cost line whose cost reduction comes off the fee.
+  UpgradeLine reduction = UpgradeLine::Count;
   int outputCount = 0;
   std::array<RecipeOutput, 2> outputs{};
   // The button a refusal floats from: each panel's first card's button.

@@ -51,7 +51,7 @@ ProductionOutcome Workarea::Make(Recipe recipe) {
   double& input = inventory->stock[r.input];
   const int need = r.need(*upgrades);
   const bool enoughInput = r.needsAnyStock ? input > 0 : input >= need;
-  const Decimal fee = BaseFee(r) - upgrades->*r.reduction;
+  const Decimal fee = BaseFee(r) - upgrades->Line(r.reduction).costReduction;
   const bool enoughCash = CoversFee(money->balance, fee);
 
   ProductionOutcome outcome{.recipe = recipe, .outputCount = r.outputCount};

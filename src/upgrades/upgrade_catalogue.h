@@ -75,8 +75,9 @@ struct UpgradeLineInfo {
   std::string_view buyCommand = {};      // "Upgrades.BuyWireUpgrade"
   std::string_view setTextCommand = {};  // "Upgrades.WireUpgradeSetText"
   UpgradeKind kind = UpgradeKind::Plain;
-  int Upgrades::*level = nullptr;
-  int Upgrades::*maxLevel = nullptr;
+  // Its level is Upgrades::Line(line).level; the top level is the max level (+ 1 for a
+  // multiplier line).
+  int maxLevel = 0;
   UpgradePrices prices;
 
   std::string_view name = {};               // when nameArray is null
@@ -88,9 +89,9 @@ struct UpgradeLineInfo {
   std::string_view topText = {};
 
   // Cost lines.
-  std::string_view baseCost = {};  // the base cost as a decimal ("0.5", "1.00", "280.0")
-  Decimal Upgrades::*costReduction = nullptr;
-  int Upgrades::*reductionPercent = nullptr;
+  // The base cost as a decimal ("0.5", "1.00", "280.0"); the reduction and percent are
+  // Upgrades::Line(line).costReduction and .reductionPercent.
+  std::string_view baseCost = {};
   // Time lines: the class-wide current time.
   float* currentTime = nullptr;
   // Material lines: the metal stock, its ending label and the metal per bar at level 0.
@@ -124,8 +125,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyTapUpgrade",
         .setTextCommand = "Upgrades.TapUpgradeSetText",
         .kind = UpgradeKind::Tap,
-        .level = &Upgrades::tapUpgradeLevel,
-        .maxLevel = &Upgrades::tapUpgradeMaxLevel,
+        .maxLevel = 4,
         .prices = SharedPrices(kTapPrices),
         .nameArray = &kTapNames,
         .descriptions = &kTapDescriptions,
@@ -137,8 +137,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyCoolDownUpgrade",
         .setTextCommand = "Upgrades.CooldownUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::cooldownUpgradeLevel,
-        .maxLevel = &Upgrades::cooldownUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kCooldownPrices),
         .name = "Time Bender",
         .prefix = "Your scrap cooldown time is reduced by ",
@@ -152,8 +151,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyWireUpgrade",
         .setTextCommand = "Upgrades.WireUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::wireUpgradeLevel,
-        .maxLevel = &Upgrades::wireUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kWirePrices),
         .name = "Extra Wires",
         .prefix = kWillReceive,
@@ -167,8 +165,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuySwitchesUpgrade",
         .setTextCommand = "Upgrades.SwitchesUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::switchesUpgradeLevel,
-        .maxLevel = &Upgrades::switchesUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kSwitchesPrices),
         .name = "Extra Switches",
         .prefix = kWillReceive,
@@ -182,8 +179,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyChipsUpgrade",
         .setTextCommand = "Upgrades.ChipsUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::chipsUpgradeLevel,
-        .maxLevel = &Upgrades::chipsUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kChipsPrices),
         .name = "Extra Computer Chips",
         .prefix = kWillReceive,
@@ -197,16 +193,13 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyWireProcessCostUpgrade",
         .setTextCommand = "Upgrades.WireProcessCostUpgradeSetText",
         .kind = UpgradeKind::Cost,
-        .level = &Upgrades::wireProcessCostUpgradeLevel,
-        .maxLevel = &Upgrades::wireProcessCostUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = SharedPrices(kCostLinePrices),
         .name = "Wires Process Cost",
         .prefix = "Reduce Electrical Wires Processing cost by ",
         .suffix = "%",
         .topText = "Reduces Electrical Wires Processing cost by 100% (Max level).",
         .baseCost = "0.5",
-        .costReduction = &Upgrades::wireProcessCostUpgradeCostReduction,
-        .reductionPercent = &Upgrades::wireReductionPercent,
     },
     {
         .line = UpgradeLine::SwitchesProcessCost,
@@ -215,16 +208,13 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuySwitchesProcessCostUpgrade",
         .setTextCommand = "Upgrades.SwitchesProcessCostUpgradeSetText",
         .kind = UpgradeKind::Cost,
-        .level = &Upgrades::switchesProcessCostUpgradeLevel,
-        .maxLevel = &Upgrades::switchesProcessCostUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = SharedPrices(kCostLinePrices),
         .name = "Switches Process Cost",
         .prefix = "Reduce Switches Processing cost by ",
         .suffix = "%",
         .topText = "Reduces Switches Processing cost by 100% (Max level).",
         .baseCost = "1.00",
-        .costReduction = &Upgrades::switchesProcessCostUpgradeCostReduction,
-        .reductionPercent = &Upgrades::switchesReductionPercent,
     },
     {
         .line = UpgradeLine::ChipsProcessCost,
@@ -233,16 +223,13 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyChipsProcessCostUpgrade",
         .setTextCommand = "Upgrades.ChipsProcessCostUpgradeSetText",
         .kind = UpgradeKind::Cost,
-        .level = &Upgrades::chipsProcessCostUpgradeLevel,
-        .maxLevel = &Upgrades::chipsProcessCostUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = SharedPrices(kCostLinePrices),
         .name = "Chips Process Cost",
         .prefix = "Reduce Computer Chips Processing cost by ",
         .suffix = "%",
         .topText = "Reduces Computer Chips Processing cost by 100% (Max level).",
         .baseCost = "2.0",
-        .costReduction = &Upgrades::chipsProcessCostUpgradeCostReduction,
-        .reductionPercent = &Upgrades::chipsReductionPercent,
     },
     {
         .line = UpgradeLine::WireProcessTime,
@@ -251,8 +238,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyWireProcessTimeUpgrade",
         .setTextCommand = "Upgrades.WireProcessTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::wireProcessTimeUpgradeLevel,
-        .maxLevel = &Upgrades::wireProcessTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Wires Process Time",
         .prefix = "Reduce Electrical Wires Auto Processing time (currently ",
@@ -268,8 +254,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuySwitchesProcessTimeUpgrade",
         .setTextCommand = "Upgrades.SwitchesProcessTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::switchesProcessTimeUpgradeLevel,
-        .maxLevel = &Upgrades::switchesProcessTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Switches Process Time",
         .prefix = "Reduce Switches Auto Processing time (currently ",
@@ -285,8 +270,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyChipsProcessTimeUpgrade",
         .setTextCommand = "Upgrades.ChipsProcessTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::chipsProcessTimeUpgradeLevel,
-        .maxLevel = &Upgrades::chipsProcessTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Chips Process Time",
         .prefix = "Reduce Computer Chips Auto Processing time (currently ",
@@ -302,8 +286,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyProcessedSellTimeUpgrade",
         .setTextCommand = "Upgrades.ProcessedSellTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::processedSellTimeUpgradeLevel,
-        .maxLevel = &Upgrades::processedSellTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Processed Sell Time",
         .prefix = "Reduce the Auto Sell time of all Processed items (currently ",
@@ -319,8 +302,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyMillberryUpgrade",
         .setTextCommand = "Upgrades.MillberryUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::millberryUpgradeLevel,
-        .maxLevel = &Upgrades::millberryUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kMillberryPrices),
         .name = "Extra Millberry",
         .prefix = kWillReceive,
@@ -334,8 +316,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyNuggetsUpgrade",
         .setTextCommand = "Upgrades.NuggetsUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::nuggetsUpgradeLevel,
-        .maxLevel = &Upgrades::nuggetsUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kNuggetsPrices),
         .name = "Extra Nuggets",
         .prefix = kWillReceive,
@@ -349,8 +330,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyPowderUpgrade",
         .setTextCommand = "Upgrades.PowderUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::powderUpgradeLevel,
-        .maxLevel = &Upgrades::powderUpgradeMaxLevel,
+        .maxLevel = 350,
         .prices = FormulaPrice(&Upgrades::powderUpgradePrice, &Upgrades::PowderUpgradeSetPrice),
         .name = "Extra Powder",
         .prefix = kWillReceive,
@@ -364,16 +344,13 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyMillberryCoinCostUpgrade",
         .setTextCommand = "Upgrades.MillberryCoinCostUpgradeSetText",
         .kind = UpgradeKind::Cost,
-        .level = &Upgrades::millberryCoinCostUpgradeLevel,
-        .maxLevel = &Upgrades::millberryCoinCostUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = SharedPrices(kCostLinePrices),
         .name = "Copper Coin Smelt Cost",
         .prefix = "Reduce Copper Coins Smelting cost by ",
         .suffix = "%",
         .topText = "Reduces Copper Coins Smelting cost by 100% (Max level).",
         .baseCost = "0.6",
-        .costReduction = &Upgrades::millberryCoinCostUpgradeCostReduction,
-        .reductionPercent = &Upgrades::millberryCoinReductionPercent,
     },
     {
         .line = UpgradeLine::NuggetsCoinCost,
@@ -382,16 +359,13 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyNuggetsCoinCostUpgrade",
         .setTextCommand = "Upgrades.NuggetsCoinCostUpgradeSetText",
         .kind = UpgradeKind::Cost,
-        .level = &Upgrades::nuggetsCoinCostUpgradeLevel,
-        .maxLevel = &Upgrades::nuggetsCoinCostUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = SharedPrices(kCostLinePrices),
         .name = "Silver Coin Smelt Cost",
         .prefix = "Reduce Silver Coins Smelting cost by ",
         .suffix = "%",
         .topText = "Reduces Silver Coins Smelting cost by 100% (Max level).",
         .baseCost = "9",
-        .costReduction = &Upgrades::nuggetsCoinCostUpgradeCostReduction,
-        .reductionPercent = &Upgrades::nuggetsCoinReductionPercent,
     },
     {
         .line = UpgradeLine::PowderCoinCost,
@@ -400,16 +374,13 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyPowderCoinCostUpgrade",
         .setTextCommand = "Upgrades.PowderCoinCostUpgradeSetText",
         .kind = UpgradeKind::Cost,
-        .level = &Upgrades::powderCoinCostUpgradeLevel,
-        .maxLevel = &Upgrades::powderCoinCostUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = SharedPrices(kCostLinePrices),
         .name = "Gold Coin Smelt Cost",
         .prefix = "Reduce Gold Coins Smelting cost by ",
         .suffix = "%",
         .topText = "Reduces Gold Coins Smelting cost by 100% (Max level).",
         .baseCost = "35.0",
-        .costReduction = &Upgrades::powderCoinCostUpgradeCostReduction,
-        .reductionPercent = &Upgrades::powderCoinReductionPercent,
     },
     {
         .line = UpgradeLine::MillberryCoinSmeltTime,
@@ -418,8 +389,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyMillberryCoinSmeltTimeUpgrade",
         .setTextCommand = "Upgrades.MillberryCoinSmeltTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::millberryCoinSmeltTimeUpgradeLevel,
-        .maxLevel = &Upgrades::millberryCoinSmeltTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Copper Coin Smelt Time",
         .prefix = "Reduce Copper Coins Smelting time (currently ",
@@ -435,8 +405,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyNuggetsCoinSmeltTimeUpgrade",
         .setTextCommand = "Upgrades.NuggetsCoinSmeltTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::nuggetsCoinSmeltTimeUpgradeLevel,
-        .maxLevel = &Upgrades::nuggetsCoinSmeltTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Silver Coin Smelt Time",
         .prefix = "Reduce Silver Coins Smelting time (currently ",
@@ -452,8 +421,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyPowderCoinSmeltTimeUpgrade",
         .setTextCommand = "Upgrades.PowderCoinSmeltTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::powderCoinSmeltTimeUpgradeLevel,
-        .maxLevel = &Upgrades::powderCoinSmeltTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Gold Coin Smelt Time",
         .prefix = "Reduce Gold Coins Smelting time (currently ",
@@ -469,8 +437,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyCoinsSellTimeUpgrade",
         .setTextCommand = "Upgrades.CoinsSellTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::coinsSellTimeUpgradeLevel,
-        .maxLevel = &Upgrades::coinsSellTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Coins Sell Time",
         .prefix = "Reduce the Auto Sell time of all Coins (currently ",
@@ -486,8 +453,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyCopperCoinUpgrade",
         .setTextCommand = "Upgrades.CopperCoinUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::copperCoinUpgradeLevel,
-        .maxLevel = &Upgrades::copperCoinUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kCopperCoinPrices),
         .name = "Extra Copper Coins",
         .prefix = kWillReceive,
@@ -501,8 +467,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuySilverCoinUpgrade",
         .setTextCommand = "Upgrades.SilverCoinUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::silverCoinUpgradeLevel,
-        .maxLevel = &Upgrades::silverCoinUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kSilverCoinPrices),
         .name = "Extra Silver Coins",
         .prefix = kWillReceive,
@@ -516,8 +481,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyGoldCoinUpgrade",
         .setTextCommand = "Upgrades.GoldCoinUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::goldCoinUpgradeLevel,
-        .maxLevel = &Upgrades::goldCoinUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kGoldCoinPrices),
         .name = "Extra Gold Coins",
         .prefix = kWillReceive,
@@ -531,16 +495,13 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyMillberryBarCostUpgrade",
         .setTextCommand = "Upgrades.MillberryBarCostUpgradeSetText",
         .kind = UpgradeKind::Cost,
-        .level = &Upgrades::millberryBarCostUpgradeLevel,
-        .maxLevel = &Upgrades::millberryBarCostUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = SharedPrices(kCostLinePrices),
         .name = "Copper Bar Smelt Cost",
         .prefix = "Reduce Copper Bars Smelting cost by ",
         .suffix = "%",
         .topText = "Reduces Copper Bars Smelting cost by 100% (Max level).",
         .baseCost = "4.8",
-        .costReduction = &Upgrades::millberryBarCostUpgradeCostReduction,
-        .reductionPercent = &Upgrades::millberryBarReductionPercent,
     },
     {
         .line = UpgradeLine::NuggetsBarCost,
@@ -549,16 +510,13 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyNuggetsBarCostUpgrade",
         .setTextCommand = "Upgrades.NuggetsBarCostUpgradeSetText",
         .kind = UpgradeKind::Cost,
-        .level = &Upgrades::nuggetsBarCostUpgradeLevel,
-        .maxLevel = &Upgrades::nuggetsBarCostUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = SharedPrices(kCostLinePrices),
         .name = "Silver Bar Smelt Cost",
         .prefix = "Reduce Silver Bars Smelting cost by ",
         .suffix = "%",
         .topText = "Reduces Silver Bars Smelting cost by 100% (Max level).",
         .baseCost = "72.0",
-        .costReduction = &Upgrades::nuggetsBarCostUpgradeCostReduction,
-        .reductionPercent = &Upgrades::nuggetsBarReductionPercent,
     },
     {
         .line = UpgradeLine::PowderBarCost,
@@ -567,16 +525,13 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyPowderBarCostUpgrade",
         .setTextCommand = "Upgrades.PowderBarCostUpgradeSetText",
         .kind = UpgradeKind::Cost,
-        .level = &Upgrades::powderBarCostUpgradeLevel,
-        .maxLevel = &Upgrades::powderBarCostUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = SharedPrices(kCostLinePrices),
         .name = "Gold Bar Smelt Cost",
         .prefix = "Reduce Gold Bars Smelting cost by ",
         .suffix = "%",
         .topText = "Reduces Gold Bars Smelting cost by 100% (Max level).",
         .baseCost = "280.0",
-        .costReduction = &Upgrades::powderBarCostUpgradeCostReduction,
-        .reductionPercent = &Upgrades::powderBarReductionPercent,
     },
     {
         .line = UpgradeLine::MillberryBarSmeltTime,
@@ -585,8 +540,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyMillberryBarSmeltTimeUpgrade",
         .setTextCommand = "Upgrades.MillberryBarSmeltTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::millberryBarSmeltTimeUpgradeLevel,
-        .maxLevel = &Upgrades::millberryBarSmeltTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Copper Bar Smelt Time",
         .prefix = "Reduce Copper Bars Smelting time (currently ",
@@ -602,8 +556,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyNuggetsBarSmeltTimeUpgrade",
         .setTextCommand = "Upgrades.NuggetsBarSmeltTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::nuggetsBarSmeltTimeUpgradeLevel,
-        .maxLevel = &Upgrades::nuggetsBarSmeltTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Silver Bar Smelt Time",
         .prefix = "Reduce Silver Bars Smelting time (currently ",
@@ -619,8 +572,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyPowderBarSmeltTimeUpgrade",
         .setTextCommand = "Upgrades.PowderBarSmeltTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::powderBarSmeltTimeUpgradeLevel,
-        .maxLevel = &Upgrades::powderBarSmeltTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Gold Bar Smelt Time",
         .prefix = "Reduce Gold Bars Smelting time (currently ",
@@ -636,8 +588,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyBarsSellTimeUpgrade",
         .setTextCommand = "Upgrades.BarsSellTimeUpgradeSetText",
         .kind = UpgradeKind::Time,
-        .level = &Upgrades::barsSellTimeUpgradeLevel,
-        .maxLevel = &Upgrades::barsSellTimeUpgradeMaxLevel,
+        .maxLevel = 30,
         .prices = SharedPrices(kTimeLinePrices),
         .name = "Bars Sell Time",
         .prefix = "Reduce the Auto Sell time of all Bars (currently ",
@@ -653,8 +604,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyCopperBarUpgrade",
         .setTextCommand = "Upgrades.CopperBarUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::copperBarUpgradeLevel,
-        .maxLevel = &Upgrades::copperBarUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kCopperBarPrices),
         .name = "Extra Copper Bars",
         .prefix = kWillReceive,
@@ -668,8 +618,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuySilverBarUpgrade",
         .setTextCommand = "Upgrades.SilverBarUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::silverBarUpgradeLevel,
-        .maxLevel = &Upgrades::silverBarUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kSilverBarPrices),
         .name = "Extra Silver Bars",
         .prefix = kWillReceive,
@@ -683,8 +632,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyGoldBarUpgrade",
         .setTextCommand = "Upgrades.GoldBarUpgradeSetText",
         .kind = UpgradeKind::Plain,
-        .level = &Upgrades::goldBarUpgradeLevel,
-        .maxLevel = &Upgrades::goldBarUpgradeMaxLevel,
+        .maxLevel = 50,
         .prices = OwnPrices(kGoldBarPrices),
         .name = "Extra Gold Bars",
         .prefix = kWillReceive,
@@ -698,8 +646,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyCopperBarMaterialUpgrade",
         .setTextCommand = "Upgrades.CopperBarMaterialUpgradeSetText",
         .kind = UpgradeKind::Material,
-        .level = &Upgrades::copperBarMaterialUpgradeLevel,
-        .maxLevel = &Upgrades::copperBarMaterialUpgradeMaxLevel,
+        .maxLevel = 29,
         .prices = OwnPrices(kCopperBarMaterialPrices),
         .name = "Cheaper Copper Bars",
         .prefix = "Copper Bars will require ",
@@ -715,8 +662,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuySilverBarMaterialUpgrade",
         .setTextCommand = "Upgrades.SilverBarMaterialUpgradeSetText",
         .kind = UpgradeKind::Material,
-        .level = &Upgrades::silverBarMaterialUpgradeLevel,
-        .maxLevel = &Upgrades::silverBarMaterialUpgradeMaxLevel,
+        .maxLevel = 99,
         .prices = OwnPrices(kSilverBarMaterialPrices),
         .name = "Cheaper Silver Bars",
         .prefix = "Silver Bars will require ",
@@ -732,8 +678,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyGoldBarMaterialUpgrade",
         .setTextCommand = "Upgrades.GoldBarMaterialUpgradeSetText",
         .kind = UpgradeKind::Material,
-        .level = &Upgrades::goldBarMaterialUpgradeLevel,
-        .maxLevel = &Upgrades::goldBarMaterialUpgradeMaxLevel,
+        .maxLevel = 3499,
         .prices = FormulaPrice(&Upgrades::goldBarMaterialUpgradePrice,
                                &Upgrades::GoldBarMaterialUpgradeSetPrice),
         .name = "Cheaper Gold Bars",
@@ -750,8 +695,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyWireFoundUpgrade",
         .setTextCommand = "Upgrades.WireFoundUpgradeSetText",
         .kind = UpgradeKind::Multiplier,
-        .level = &Upgrades::wireFoundUpgradeLevel,
-        .maxLevel = &Upgrades::wireFoundUpgradeMaxLevel,
+        .maxLevel = 3,
         .prices = OwnPrices(kWireFoundPrices),
         .nameArray = &kWireFoundNames,
         .prefix = kWillReceive,
@@ -765,8 +709,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuySwitchesFoundUpgrade",
         .setTextCommand = "Upgrades.SwitchesFoundUpgradeSetText",
         .kind = UpgradeKind::Multiplier,
-        .level = &Upgrades::switchesFoundUpgradeLevel,
-        .maxLevel = &Upgrades::switchesFoundUpgradeMaxLevel,
+        .maxLevel = 3,
         .prices = OwnPrices(kSwitchesFoundPrices),
         .nameArray = &kSwitchesFoundNames,
         .prefix = kWillReceive,
@@ -780,8 +723,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyChipsFoundUpgrade",
         .setTextCommand = "Upgrades.ChipsFoundUpgradeSetText",
         .kind = UpgradeKind::Multiplier,
-        .level = &Upgrades::chipsFoundUpgradeLevel,
-        .maxLevel = &Upgrades::chipsFoundUpgradeMaxLevel,
+        .maxLevel = 3,
         .prices = OwnPrices(kChipsFoundPrices),
         .nameArray = &kChipsFoundNames,
         .prefix = kWillReceive,
@@ -795,8 +737,7 @@ inline constexpr std::array<UpgradeLineInfo, kUpgradeLineCount> kUpgradeCatalogu
         .buyCommand = "Upgrades.BuyPrestigeUpgrade",
         .setTextCommand = "Upgrades.PrestigeUpgradeSetText",
         .kind = UpgradeKind::Prestige,
-        .level = &Upgrades::prestigeUpgradeLevel,
-        .maxLevel = &Upgrades::prestigeUpgradeMaxLevel,
+        .maxLevel = 100,
         .prices = GrowingPrestigePrice(),
         .name = "More Prestigious!",
         .prefix = "Each Soul Coin boosts earnings by an additional ",
@@ -813,11 +754,11 @@ void UpgradeRowHasNoStem();
 void UpgradeRowHasNoIcon();
 void UpgradeRowHasNoBuyCommand();
 void UpgradeRowHasNoSetTextCommand();
-void UpgradeRowHasNoLevelOrMaxLevelField();
+void UpgradeRowHasNoMaxLevel();
 void UpgradeRowHasNoPriceTable();
 void UpgradeRowHasNoName();
 void UpgradeRowHasNoDescription();
-void CostUpgradeRowHasNoBaseCostOrReductionFields();
+void CostUpgradeRowHasNoBaseCost();
 void TimeUpgradeRowHasNoCurrentTime();
 void MaterialUpgradeRowHasNoMetalStockOrMetalPerBar();
 void TwoUpgradeRowsShareAStemOrACommand();
@@ -841,8 +782,8 @@ consteval bool RowIsComplete() {
     UpgradeRowHasNoBuyCommand();
   if (!StartsWith(r.setTextCommand, "Upgrades."))
     UpgradeRowHasNoSetTextCommand();
-  if (r.level == nullptr || r.maxLevel == nullptr)
-    UpgradeRowHasNoLevelOrMaxLevelField();
+  if (r.maxLevel <= 0)
+    UpgradeRowHasNoMaxLevel();
   const UpgradePrices& p = r.prices;
   const bool priced =
       (p.source == PriceSource::OwnTable && !p.schedule.empty()) ||
@@ -856,10 +797,8 @@ consteval bool RowIsComplete() {
   if (r.descriptions == nullptr && (r.prefix.empty() || r.topText.empty())) {
     UpgradeRowHasNoDescription();
   }
-  if (r.kind == UpgradeKind::Cost &&
-      (r.baseCost.empty() || r.costReduction == nullptr || r.reductionPercent == nullptr)) {
-    CostUpgradeRowHasNoBaseCostOrReductionFields();
-  }
+  if (r.kind == UpgradeKind::Cost && r.baseCost.empty())
+    CostUpgradeRowHasNoBaseCost();
   if (r.kind == UpgradeKind::Time && r.currentTime == nullptr)
     TimeUpgradeRowHasNoCurrentTime();
   if (r.kind == UpgradeKind::Material && (r.metalStock == ItemKind::End || r.metalPerBar <= 0)) {

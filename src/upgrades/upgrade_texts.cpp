@@ -30,7 +30,7 @@ std::string_view Entry(const NameArray& names, int level) {
 std::string DescriptionNumber(const Upgrades& u, const UpgradeLineInfo& info, int level) {
   switch (info.kind) {
     case UpgradeKind::Cost:
-      return FormatF0(static_cast<double>(u.*info.reductionPercent));
+      return FormatF0(static_cast<double>(u.Line(info.line).reductionPercent));
     case UpgradeKind::Time: {
       // From the level, not from the class-wide time: 3.5f + L × −0.1f, rounded after the
       // product and after the sum (the two agree to two decimals).
@@ -91,7 +91,7 @@ void Upgrades::SetText(UpgradeLine line) {
   // Cost rows show the current cost on the processing or smelting panel after the name.
   if (info.kind == UpgradeKind::Cost) {
     const Decimal base = Decimal::Parse(info.baseCost).value_or(Decimal{});
-    Write(row.canvasText, "- $" + FormatF2(base - this->*info.costReduction));
+    Write(row.canvasText, "- $" + FormatF2(base - Line(info.line).costReduction));
   }
 
   if (info.descriptions != nullptr) {

@@ -51,10 +51,10 @@ void Upgrades::ResetLinesForPrestige() {
     if (info.kind == UpgradeKind::Prestige) {
       continue;
     }
-    this->*info.level = 0;
+    lines[Index(info.line)].level = 0;
     if (info.kind == UpgradeKind::Cost) {
-      this->*info.costReduction = ZeroCostReduction();
-      this->*info.reductionPercent = 2;
+      lines[Index(info.line)].costReduction = ZeroCostReduction();
+      lines[Index(info.line)].reductionPercent = 2;
     }
   }
   ResetCurrentTimes();
@@ -65,30 +65,30 @@ Decimal Upgrades::RoundedDecimal(const Decimal& inputDecimal) {
 }
 
 void Upgrades::PowderUpgradeSetPrice() {
-  powderUpgradePrice = FormulaPrice(powderUpgradeLevel, 250000);
+  powderUpgradePrice = FormulaPrice(PowderUpgradeLevel(), 250000);
 }
 
 void Upgrades::GoldBarMaterialUpgradeSetPrice() {
-  goldBarMaterialUpgradePrice = FormulaPrice(goldBarMaterialUpgradeLevel, 500000);
+  goldBarMaterialUpgradePrice = FormulaPrice(GoldBarMaterialUpgradeLevel(), 500000);
 }
 
 void Upgrades::prestigeUpgradeSetPrice() {
-  const int n = prestigeUpgradeLevel;
+  const int n = PrestigeUpgradeLevel();
   const double factor = n <= 19 ? 2.0 : (n <= 49 ? 1.5 : 1.25);
   prestigeUpgradePrice *= factor;
 }
 
 int& Upgrades::Level(UpgradeLine line) {
-  return this->*LineInfo(line).level;
+  return lines[Index(line)].level;
 }
 
 int Upgrades::Level(UpgradeLine line) const {
-  return this->*LineInfo(line).level;
+  return lines[Index(line)].level;
 }
 
 int Upgrades::TopLevel(UpgradeLine line) const {
   const UpgradeLineInfo& info = LineInfo(line);
-  return this->*info.maxLevel + (info.kind == UpgradeKind::Multiplier ? 1 : 0);
+  return info.maxLevel + (info.kind == UpgradeKind::Multiplier ? 1 : 0);
 }
 
 std::optional<UpgradePrice> Upgrades::NextPrice(UpgradeLine line) const {
@@ -148,8 +148,8 @@ UpgradePurchase Upgrades::Purchase(UpgradeLine line) {
   level += 1;
   switch (info.kind) {
     case UpgradeKind::Cost:
-      this->*info.reductionPercent += 2;
-      this->*info.costReduction = CostReductionAt(info.baseCost, level);
+      lines[Index(info.line)].reductionPercent += 2;
+      lines[Index(info.line)].costReduction = CostReductionAt(info.baseCost, level);
       break;
     case UpgradeKind::Time:
       // One single-precision subtraction per purchase: 30 of them leave 0.50000107.

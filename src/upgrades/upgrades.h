@@ -14,6 +14,15 @@
 #include "core/view_bindings.h"
 #include "upgrades/upgrade_lines.h"
 
+// A read/write accessor pair for one field of a line's state.
+#define SS_LINE_PROPERTY(Name, Line, field)            \
+  decltype(UpgradeLineState::field) Name() const {     \
+    return lines[Index(UpgradeLine::Line)].field;      \
+  }                                                    \
+  void Name(decltype(UpgradeLineState::field) value) { \
+    lines[Index(UpgradeLine::Line)].field = value;     \
+  }
+
 // A class-wide read/write accessor pair for a static field.
 #define SS_STATIC_PROPERTY(Name, field)     \
   static decltype(field) Name() {           \
@@ -33,6 +42,16 @@ class Statistics;
 
 // The cost reduction a cost line starts with: zero with two decimal places (0.00).
 Decimal ZeroCostReduction();
+
+// The state of one line that a purchase changes: the level, and for a cost line the cash taken off
+// the base cost and the percent the next level reaches.
+struct UpgradeLineState {
+  int level = 0;
+  // After a purchase reaching level n: base × 2n / 100, rounded to two decimals (0.00 at start).
+  Decimal costReduction = ZeroCostReduction();
+  // 2 × (level + 1): 2 at start, +2 per purchase.
+  int reductionPercent = 2;
+};
 
 // The elements of one line's row (from the scene). Element names are the line's stem followed by
 // UpgradeLevelText, UpgradePriceText, UpgradeNameText, UpgradeDescriptionText,
@@ -91,135 +110,73 @@ class Upgrades {
   std::array<UpgradeRow, kUpgradeLineCount> rows{};
   UpgradeRow& Row(UpgradeLine line) { return rows[Index(line)]; }
 
-  // --- Levels and max levels, in catalogue order ---
-  // The top level is the max level, except for the three multiplier lines (wireFound,
-  // switchesFound, chipsFound), whose top level is max level + 1 = 4.
-  int tapUpgradeLevel = 0, tapUpgradeMaxLevel = 4;
-  int cooldownUpgradeLevel = 0, cooldownUpgradeMaxLevel = 50;
-  int wireUpgradeLevel = 0, wireUpgradeMaxLevel = 50;
-  int switchesUpgradeLevel = 0, switchesUpgradeMaxLevel = 50;
-  int chipsUpgradeLevel = 0, chipsUpgradeMaxLevel = 50;
-  int wireProcessCostUpgradeLevel = 0, wireProcessCostUpgradeMaxLevel = 50;
-  int switchesProcessCostUpgradeLevel = 0, switchesProcessCostUpgradeMaxLevel = 50;
-  int chipsProcessCostUpgradeLevel = 0, chipsProcessCostUpgradeMaxLevel = 50;
-  int wireProcessTimeUpgradeLevel = 0, wireProcessTimeUpgradeMaxLevel = 30;
-  int switchesProcessTimeUpgradeLevel = 0, switchesProcessTimeUpgradeMaxLevel = 30;
-  int chipsProcessTimeUpgradeLevel = 0, chipsProcessTimeUpgradeMaxLevel = 30;
-  int processedSellTimeUpgradeLevel = 0, processedSellTimeUpgradeMaxLevel = 30;
-  int millberryUpgradeLevel = 0, millberryUpgradeMaxLevel = 50;
-  int nuggetsUpgradeLevel = 0, nuggetsUpgradeMaxLevel = 50;
-  int powderUpgradeLevel = 0, powderUpgradeMaxLevel = 350;
-  int millberryCoinCostUpgradeLevel = 0, millberryCoinCostUpgradeMaxLevel = 50;
-  int nuggetsCoinCostUpgradeLevel = 0, nuggetsCoinCostUpgradeMaxLevel = 50;
-  int powderCoinCostUpgradeLevel = 0, powderCoinCostUpgradeMaxLevel = 50;
-  int millberryCoinSmeltTimeUpgradeLevel = 0, millberryCoinSmeltTimeUpgradeMaxLevel = 30;
-  int nuggetsCoinSmeltTimeUpgradeLevel = 0, nuggetsCoinSmeltTimeUpgradeMaxLevel = 30;
-  int powderCoinSmeltTimeUpgradeLevel = 0, powderCoinSmeltTimeUpgradeMaxLevel = 30;
-  int coinsSellTimeUpgradeLevel = 0, coinsSellTimeUpgradeMaxLevel = 30;
-  int copperCoinUpgradeLevel = 0, copperCoinUpgradeMaxLevel = 50;
-  int silverCoinUpgradeLevel = 0, silverCoinUpgradeMaxLevel = 50;
-  int goldCoinUpgradeLevel = 0, goldCoinUpgradeMaxLevel = 50;
-  int millberryBarCostUpgradeLevel = 0, millberryBarCostUpgradeMaxLevel = 50;
-  int nuggetsBarCostUpgradeLevel = 0, nuggetsBarCostUpgradeMaxLevel = 50;
-  int powderBarCostUpgradeLevel = 0, powderBarCostUpgradeMaxLevel = 50;
-  int millberryBarSmeltTimeUpgradeLevel = 0, millberryBarSmeltTimeUpgradeMaxLevel = 30;
-  int nuggetsBarSmeltTimeUpgradeLevel = 0, nuggetsBarSmeltTimeUpgradeMaxLevel = 30;
-  int powderBarSmeltTimeUpgradeLevel = 0, powderBarSmeltTimeUpgradeMaxLevel = 30;
-  int barsSellTimeUpgradeLevel = 0, barsSellTimeUpgradeMaxLevel = 30;
-  int copperBarUpgradeLevel = 0, copperBarUpgradeMaxLevel = 50;
-  int silverBarUpgradeLevel = 0, silverBarUpgradeMaxLevel = 50;
-  int goldBarUpgradeLevel = 0, goldBarUpgradeMaxLevel = 50;
-  int copperBarMaterialUpgradeLevel = 0, copperBarMaterialUpgradeMaxLevel = 29;
-  int silverBarMaterialUpgradeLevel = 0, silverBarMaterialUpgradeMaxLevel = 99;
-  int goldBarMaterialUpgradeLevel = 0, goldBarMaterialUpgradeMaxLevel = 3499;
-  int wireFoundUpgradeLevel = 0, wireFoundUpgradeMaxLevel = 3;
-  int switchesFoundUpgradeLevel = 0, switchesFoundUpgradeMaxLevel = 3;
-  int chipsFoundUpgradeLevel = 0, chipsFoundUpgradeMaxLevel = 3;
-  int prestigeUpgradeLevel = 0, prestigeUpgradeMaxLevel = 100;
+  // --- The lines' state, indexed by UpgradeLine (the catalogue's rows name them) ---
+  std::array<UpgradeLineState, kUpgradeLineCount> lines{};
+  UpgradeLineState& Line(UpgradeLine line) { return lines[Index(line)]; }
+  const UpgradeLineState& Line(UpgradeLine line) const { return lines[Index(line)]; }
 
-  SS_PROPERTY(TapUpgradeLevel, tapUpgradeLevel)
-  SS_PROPERTY(CooldownUpgradeLevel, cooldownUpgradeLevel)
-  SS_PROPERTY(WireUpgradeLevel, wireUpgradeLevel)
-  SS_PROPERTY(SwitchesUpgradeLevel, switchesUpgradeLevel)
-  SS_PROPERTY(ChipsUpgradeLevel, chipsUpgradeLevel)
-  SS_PROPERTY(WireProcessCostUpgradeLevel, wireProcessCostUpgradeLevel)
-  SS_PROPERTY(SwitchesProcessCostUpgradeLevel, switchesProcessCostUpgradeLevel)
-  SS_PROPERTY(ChipsProcessCostUpgradeLevel, chipsProcessCostUpgradeLevel)
-  SS_PROPERTY(WireProcessTimeUpgradeLevel, wireProcessTimeUpgradeLevel)
-  SS_PROPERTY(SwitchesProcessTimeUpgradeLevel, switchesProcessTimeUpgradeLevel)
-  SS_PROPERTY(ChipsProcessTimeUpgradeLevel, chipsProcessTimeUpgradeLevel)
-  SS_PROPERTY(ProcessedSellTimeUpgradeLevel, processedSellTimeUpgradeLevel)
-  SS_PROPERTY(MillberryUpgradeLevel, millberryUpgradeLevel)
-  SS_PROPERTY(NuggetsUpgradeLevel, nuggetsUpgradeLevel)
-  SS_PROPERTY(PowderUpgradeLevel, powderUpgradeLevel)
-  SS_PROPERTY(MillberryCoinCostUpgradeLevel, millberryCoinCostUpgradeLevel)
-  SS_PROPERTY(NuggetsCoinCostUpgradeLevel, nuggetsCoinCostUpgradeLevel)
-  SS_PROPERTY(PowderCoinCostUpgradeLevel, powderCoinCostUpgradeLevel)
-  SS_PROPERTY(MillberryCoinSmeltTimeUpgradeLevel, millberryCoinSmeltTimeUpgradeLevel)
-  SS_PROPERTY(NuggetsCoinSmeltTimeUpgradeLevel, nuggetsCoinSmeltTimeUpgradeLevel)
-  SS_PROPERTY(PowderCoinSmeltTimeUpgradeLevel, powderCoinSmeltTimeUpgradeLevel)
-  SS_PROPERTY(CoinsSellTimeUpgradeLevel, coinsSellTimeUpgradeLevel)
-  SS_PROPERTY(CopperCoinUpgradeLevel, copperCoinUpgradeLevel)
-  SS_PROPERTY(SilverCoinUpgradeLevel, silverCoinUpgradeLevel)
-  SS_PROPERTY(GoldCoinUpgradeLevel, goldCoinUpgradeLevel)
-  SS_PROPERTY(MillberryBarCostUpgradeLevel, millberryBarCostUpgradeLevel)
-  SS_PROPERTY(NuggetsBarCostUpgradeLevel, nuggetsBarCostUpgradeLevel)
-  SS_PROPERTY(PowderBarCostUpgradeLevel, powderBarCostUpgradeLevel)
-  SS_PROPERTY(MillberryBarSmeltTimeUpgradeLevel, millberryBarSmeltTimeUpgradeLevel)
-  SS_PROPERTY(NuggetsBarSmeltTimeUpgradeLevel, nuggetsBarSmeltTimeUpgradeLevel)
-  SS_PROPERTY(PowderBarSmeltTimeUpgradeLevel, powderBarSmeltTimeUpgradeLevel)
-  SS_PROPERTY(BarsSellTimeUpgradeLevel, barsSellTimeUpgradeLevel)
-  SS_PROPERTY(CopperBarUpgradeLevel, copperBarUpgradeLevel)
-  SS_PROPERTY(SilverBarUpgradeLevel, silverBarUpgradeLevel)
-  SS_PROPERTY(GoldBarUpgradeLevel, goldBarUpgradeLevel)
-  SS_PROPERTY(CopperBarMaterialUpgradeLevel, copperBarMaterialUpgradeLevel)
-  SS_PROPERTY(SilverBarMaterialUpgradeLevel, silverBarMaterialUpgradeLevel)
-  SS_PROPERTY(GoldBarMaterialUpgradeLevel, goldBarMaterialUpgradeLevel)
-  SS_PROPERTY(WireFoundUpgradeLevel, wireFoundUpgradeLevel)
-  SS_PROPERTY(SwitchesFoundUpgradeLevel, switchesFoundUpgradeLevel)
-  SS_PROPERTY(ChipsFoundUpgradeLevel, chipsFoundUpgradeLevel)
-  SS_PROPERTY(PrestigeUpgradeLevel, prestigeUpgradeLevel)
-
-  // --- Cost lines: cash taken off the base cost, and the percent the next level reaches ---
-  // After a purchase reaching level n: base × 2n / 100, rounded to two decimals (0.00 at start).
-  Decimal wireProcessCostUpgradeCostReduction = ZeroCostReduction();
-  Decimal switchesProcessCostUpgradeCostReduction = ZeroCostReduction();
-  Decimal chipsProcessCostUpgradeCostReduction = ZeroCostReduction();
-  Decimal millberryCoinCostUpgradeCostReduction = ZeroCostReduction();
-  Decimal nuggetsCoinCostUpgradeCostReduction = ZeroCostReduction();
-  Decimal powderCoinCostUpgradeCostReduction = ZeroCostReduction();
-  Decimal millberryBarCostUpgradeCostReduction = ZeroCostReduction();
-  Decimal nuggetsBarCostUpgradeCostReduction = ZeroCostReduction();
-  Decimal powderBarCostUpgradeCostReduction = ZeroCostReduction();
-  // 2 × (level + 1): 2 at start, +2 per purchase.
-  int wireReductionPercent = 2;
-  int switchesReductionPercent = 2;
-  int chipsReductionPercent = 2;
-  int millberryCoinReductionPercent = 2;
-  int nuggetsCoinReductionPercent = 2;
-  int powderCoinReductionPercent = 2;
-  int millberryBarReductionPercent = 2;
-  int nuggetsBarReductionPercent = 2;
-  int powderBarReductionPercent = 2;
-
-  SS_PROPERTY(WireProcessCostUpgradeCostReduction, wireProcessCostUpgradeCostReduction)
-  SS_PROPERTY(SwitchesProcessCostUpgradeCostReduction, switchesProcessCostUpgradeCostReduction)
-  SS_PROPERTY(ChipsProcessCostUpgradeCostReduction, chipsProcessCostUpgradeCostReduction)
-  SS_PROPERTY(MillberryCoinCostUpgradeCostReduction, millberryCoinCostUpgradeCostReduction)
-  SS_PROPERTY(NuggetsCoinCostUpgradeCostReduction, nuggetsCoinCostUpgradeCostReduction)
-  SS_PROPERTY(PowderCoinCostUpgradeCostReduction, powderCoinCostUpgradeCostReduction)
-  SS_PROPERTY(MillberryBarCostUpgradeCostReduction, millberryBarCostUpgradeCostReduction)
-  SS_PROPERTY(NuggetsBarCostUpgradeCostReduction, nuggetsBarCostUpgradeCostReduction)
-  SS_PROPERTY(PowderBarCostUpgradeCostReduction, powderBarCostUpgradeCostReduction)
-  SS_PROPERTY(WireReductionPercent, wireReductionPercent)
-  SS_PROPERTY(SwitchesReductionPercent, switchesReductionPercent)
-  SS_PROPERTY(ChipsReductionPercent, chipsReductionPercent)
-  SS_PROPERTY(MillberryCoinReductionPercent, millberryCoinReductionPercent)
-  SS_PROPERTY(NuggetsCoinReductionPercent, nuggetsCoinReductionPercent)
-  SS_PROPERTY(PowderCoinReductionPercent, powderCoinReductionPercent)
-  SS_PROPERTY(MillberryBarReductionPercent, millberryBarReductionPercent)
-  SS_PROPERTY(NuggetsBarReductionPercent, nuggetsBarReductionPercent)
-  SS_PROPERTY(PowderBarReductionPercent, powderBarReductionPercent)
+  // Each line's level, and each cost line's reduction and percent, under its own name: the names
+  // the save record and the sim's dumps use.
+  SS_LINE_PROPERTY(TapUpgradeLevel, Tap, level)
+  SS_LINE_PROPERTY(CooldownUpgradeLevel, Cooldown, level)
+  SS_LINE_PROPERTY(WireUpgradeLevel, Wire, level)
+  SS_LINE_PROPERTY(SwitchesUpgradeLevel, Switches, level)
+  SS_LINE_PROPERTY(ChipsUpgradeLevel, Chips, level)
+  SS_LINE_PROPERTY(WireProcessCostUpgradeLevel, WireProcessCost, level)
+  SS_LINE_PROPERTY(SwitchesProcessCostUpgradeLevel, SwitchesProcessCost, level)
+  SS_LINE_PROPERTY(ChipsProcessCostUpgradeLevel, ChipsProcessCost, level)
+  SS_LINE_PROPERTY(WireProcessTimeUpgradeLevel, WireProcessTime, level)
+  SS_LINE_PROPERTY(SwitchesProcessTimeUpgradeLevel, SwitchesProcessTime, level)
+  SS_LINE_PROPERTY(ChipsProcessTimeUpgradeLevel, ChipsProcessTime, level)
+  SS_LINE_PROPERTY(ProcessedSellTimeUpgradeLevel, ProcessedSellTime, level)
+  SS_LINE_PROPERTY(MillberryUpgradeLevel, Millberry, level)
+  SS_LINE_PROPERTY(NuggetsUpgradeLevel, Nuggets, level)
+  SS_LINE_PROPERTY(PowderUpgradeLevel, Powder, level)
+  SS_LINE_PROPERTY(MillberryCoinCostUpgradeLevel, MillberryCoinCost, level)
+  SS_LINE_PROPERTY(NuggetsCoinCostUpgradeLevel, NuggetsCoinCost, level)
+  SS_LINE_PROPERTY(PowderCoinCostUpgradeLevel, PowderCoinCost, level)
+  SS_LINE_PROPERTY(MillberryCoinSmeltTimeUpgradeLevel, MillberryCoinSmeltTime, level)
+  SS_LINE_PROPERTY(NuggetsCoinSmeltTimeUpgradeLevel, NuggetsCoinSmeltTime, level)
+  SS_LINE_PROPERTY(PowderCoinSmeltTimeUpgradeLevel, PowderCoinSmeltTime, level)
+  SS_LINE_PROPERTY(CoinsSellTimeUpgradeLevel, CoinsSellTime, level)
+  SS_LINE_PROPERTY(CopperCoinUpgradeLevel, CopperCoin, level)
+  SS_LINE_PROPERTY(SilverCoinUpgradeLevel, SilverCoin, level)
+  SS_LINE_PROPERTY(GoldCoinUpgradeLevel, GoldCoin, level)
+  SS_LINE_PROPERTY(MillberryBarCostUpgradeLevel, MillberryBarCost, level)
+  SS_LINE_PROPERTY(NuggetsBarCostUpgradeLevel, NuggetsBarCost, level)
+  SS_LINE_PROPERTY(PowderBarCostUpgradeLevel, PowderBarCost, level)
+  SS_LINE_PROPERTY(MillberryBarSmeltTimeUpgradeLevel, MillberryBarSmeltTime, level)
+  SS_LINE_PROPERTY(NuggetsBarSmeltTimeUpgradeLevel, NuggetsBarSmeltTime, level)
+  SS_LINE_PROPERTY(PowderBarSmeltTimeUpgradeLevel, PowderBarSmeltTime, level)
+  SS_LINE_PROPERTY(BarsSellTimeUpgradeLevel, BarsSellTime, level)
+  SS_LINE_PROPERTY(CopperBarUpgradeLevel, CopperBar, level)
+  SS_LINE_PROPERTY(SilverBarUpgradeLevel, SilverBar, level)
+  SS_LINE_PROPERTY(GoldBarUpgradeLevel, GoldBar, level)
+  SS_LINE_PROPERTY(CopperBarMaterialUpgradeLevel, CopperBarMaterial, level)
+  SS_LINE_PROPERTY(SilverBarMaterialUpgradeLevel, SilverBarMaterial, level)
+  SS_LINE_PROPERTY(GoldBarMaterialUpgradeLevel, GoldBarMaterial, level)
+  SS_LINE_PROPERTY(WireFoundUpgradeLevel, WireFound, level)
+  SS_LINE_PROPERTY(SwitchesFoundUpgradeLevel, SwitchesFound, level)
+  SS_LINE_PROPERTY(ChipsFoundUpgradeLevel, ChipsFound, level)
+  SS_LINE_PROPERTY(PrestigeUpgradeLevel, Prestige, level)
+  SS_LINE_PROPERTY(WireProcessCostUpgradeCostReduction, WireProcessCost, costReduction)
+  SS_LINE_PROPERTY(SwitchesProcessCostUpgradeCostReduction, SwitchesProcessCost, costReduction)
+  SS_LINE_PROPERTY(ChipsProcessCostUpgradeCostReduction, ChipsProcessCost, costReduction)
+  SS_LINE_PROPERTY(MillberryCoinCostUpgradeCostReduction, MillberryCoinCost, costReduction)
+  SS_LINE_PROPERTY(NuggetsCoinCostUpgradeCostReduction, NuggetsCoinCost, costReduction)
+  SS_LINE_PROPERTY(PowderCoinCostUpgradeCostReduction, PowderCoinCost, costReduction)
+  SS_LINE_PROPERTY(MillberryBarCostUpgradeCostReduction, MillberryBarCost, costReduction)
+  SS_LINE_PROPERTY(NuggetsBarCostUpgradeCostReduction, NuggetsBarCost, costReduction)
+  SS_LINE_PROPERTY(PowderBarCostUpgradeCostReduction, PowderBarCost, costReduction)
+  SS_LINE_PROPERTY(WireReductionPercent, WireProcessCost, reductionPercent)
+  SS_LINE_PROPERTY(SwitchesReductionPercent, SwitchesProcessCost, reductionPercent)
+  SS_LINE_PROPERTY(ChipsReductionPercent, ChipsProcessCost, reductionPercent)
+  SS_LINE_PROPERTY(MillberryCoinReductionPercent, MillberryCoinCost, reductionPercent)
+  SS_LINE_PROPERTY(NuggetsCoinReductionPercent, NuggetsCoinCost, reductionPercent)
+  SS_LINE_PROPERTY(PowderCoinReductionPercent, PowderCoinCost, reductionPercent)
+  SS_LINE_PROPERTY(MillberryBarReductionPercent, MillberryBarCost, reductionPercent)
+  SS_LINE_PROPERTY(NuggetsBarReductionPercent, NuggetsBarCost, reductionPercent)
+  SS_LINE_PROPERTY(PowderBarReductionPercent, PowderBarCost, reductionPercent)
 
   // --- Time lines: class-wide current intervals in seconds ---
   // One value per game (not per component): 3.5 at start, each purchase subtracts 0.1f once.
@@ -276,7 +233,7 @@ class Upgrades {
   // --- One procedure per step, over the catalogue ---
   int& Level(UpgradeLine line);
   int Level(UpgradeLine line) const;
-  // The level a line stops at: the max level, + 1 for the multiplier lines.
+  // The level a line stops at: its row's max level, + 1 for the multiplier lines.
   int TopLevel(UpgradeLine line) const;
   // The price of the next level, or nullopt at the top level (or past the end of the line's
   // price table).

@@ -46,7 +46,7 @@ void StatsPanel::UpdatePrestigeAdvice() {
   const PrestigeAdvice advice =
       AdvisePrestige({inv.stock[ItemKind::CopperBars], inv.stock[ItemKind::SilverBars],
                       inv.stock[ItemKind::GoldBars]},
-                     total, upgrades->prestigeUpgradeLevel, perHour);
+                     total, upgrades->PrestigeUpgradeLevel(), perHour);
 
   // Built in the panel's buffer: the open panel is refreshed every minute.
   std::string& text = panelText_;

@@ -71,8 +71,8 @@ TEST(RecordFields, EveryLinesFieldsMapToItsOwnState) {
   Upgrades& up = t.scene().upgrades;
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     up.Level(info.line) = 1 + static_cast<int>(Index(info.line));
-    if (info.reductionPercent != nullptr) {
-      up.*info.reductionPercent = 100 + static_cast<int>(Index(info.line));
+    if (info.kind == UpgradeKind::Cost) {
+      up.Line(info.line).reductionPercent = 100 + static_cast<int>(Index(info.line));
     }
   }
   const PlayerData d = CollectPlayerData(t.scene().live);
@@ -82,12 +82,13 @@ TEST(RecordFields, EveryLinesFieldsMapToItsOwnState) {
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(d.*std::get<int32_t PlayerData::*>(level->member), up.Level(info.line));
     const PlayerDataField* percent = LineField(info.line, RecordSource::ReductionPercent);
-    EXPECT_EQ(percent != nullptr, info.reductionPercent != nullptr);
+    const bool cost = info.kind == UpgradeKind::Cost;
+    EXPECT_EQ(percent != nullptr, cost);
     if (percent != nullptr) {
-      EXPECT_EQ(d.*std::get<int32_t PlayerData::*>(percent->member), up.*info.reductionPercent);
+      EXPECT_EQ(d.*std::get<int32_t PlayerData::*>(percent->member),
+                up.Line(info.line).reductionPercent);
     }
-    EXPECT_EQ(LineField(info.line, RecordSource::CostReduction) != nullptr,
-              info.costReduction != nullptr);
+    EXPECT_EQ(LineField(info.line, RecordSource::CostReduction) != nullptr, cost);
   }
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     up.Level(info.line) = 0;

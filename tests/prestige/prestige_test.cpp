@@ -63,10 +63,10 @@ TEST(Prestige, ConfirmingResetsTheRunActivatesTheCoinsAndKeepsWhatLasts) {
     inv.stock[f.kind] = 1000;
   }
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
-    up.*info.level = 3;
-    if (info.costReduction != nullptr) {
-      up.*info.costReduction = *Decimal::Parse("0.12");
-      up.*info.reductionPercent = 8;
+    up.Line(info.line).level = 3;
+    if (info.kind == UpgradeKind::Cost) {
+      up.Line(info.line).costReduction = *Decimal::Parse("0.12");
+      up.Line(info.line).reductionPercent = 8;
     }
     if (info.currentTime != nullptr) {
       *info.currentTime = 3.2f;
@@ -114,10 +114,10 @@ TEST(Prestige, ConfirmingResetsTheRunActivatesTheCoinsAndKeepsWhatLasts) {
       continue;
     }
     ++ordinary;
-    EXPECT_EQ(up.*info.level, 0);
-    if (info.costReduction != nullptr) {
-      EXPECT_EQ((up.*info.costReduction).ToString(), "0.00");
-      EXPECT_EQ(up.*info.reductionPercent, 2);
+    EXPECT_EQ(up.Line(info.line).level, 0);
+    if (info.kind == UpgradeKind::Cost) {
+      EXPECT_EQ(up.Line(info.line).costReduction.ToString(), "0.00");
+      EXPECT_EQ(up.Line(info.line).reductionPercent, 2);
     }
     if (info.currentTime != nullptr) {
       EXPECT_EQ(*info.currentTime, 3.5f);

@@ -80,8 +80,8 @@ TEST(PurchaseRule, APurchaseAppliesItsLinesEffect) {
   Lines l;
   l.money.balance = 1e9;
   ASSERT_EQ(l.upgrades.Purchase(UpgradeLine::WireProcessCost).result, Result::Bought);
-  EXPECT_EQ(l.upgrades.wireProcessCostUpgradeCostReduction.ToString(), "0.01");
-  EXPECT_EQ(l.upgrades.wireReductionPercent, 4);
+  EXPECT_EQ(l.upgrades.WireProcessCostUpgradeCostReduction().ToString(), "0.01");
+  EXPECT_EQ(l.upgrades.WireReductionPercent(), 4);
 
   ASSERT_EQ(l.upgrades.Purchase(UpgradeLine::CoinsSellTime).result, Result::Bought);
   EXPECT_EQ(Upgrades::CoinsSellTimeUpgradeCurrentTime(), 3.5f - 0.1f);

@@ -158,13 +158,14 @@ TEST_F(UpgradesTest, CostLinePurchasesReduceInDecimalCents) {
     s.RunFrames(1);
     Upgrades& u = s.scene().upgrades;
     const UpgradeLineInfo& info = LineInfo(c.line);
-    EXPECT_EQ((u.*info.costReduction).ToString(), "0.00");
+    EXPECT_EQ(u.Line(info.line).costReduction.ToString(), "0.00");
     s.money().balance = 1e6;
     for (int i = 0; i < c.purchases; ++i) {
       u.Buy(c.line);
     }
-    EXPECT_EQ((u.*info.costReduction).ToString(), c.reduction) << info.stem << " " << c.purchases;
-    EXPECT_EQ(u.*info.reductionPercent, c.percent);
+    EXPECT_EQ(u.Line(info.line).costReduction.ToString(), c.reduction)
+        << info.stem << " " << c.purchases;
+    EXPECT_EQ(u.Line(info.line).reductionPercent, c.percent);
   }
   // The named accessors reach the same fields.
   EXPECT_EQ(up().WireProcessCostUpgradeCostReduction().ToString(), "0.00");
@@ -268,8 +269,8 @@ TEST_F(UpgradesTest, PrestigeResetTakesBackEveryLineButPrestige) {
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     EXPECT_EQ(up().Level(info.line), info.kind == UpgradeKind::Prestige ? 2 : 0) << info.stem;
     if (info.kind == UpgradeKind::Cost) {
-      EXPECT_EQ((up().*info.costReduction).ToString(), "0.00");
-      EXPECT_EQ(up().*info.reductionPercent, 2);
+      EXPECT_EQ(up().Line(info.line).costReduction.ToString(), "0.00");
+      EXPECT_EQ(up().Line(info.line).reductionPercent, 2);
     }
     if (info.kind == UpgradeKind::Time) {
       EXPECT_EQ(*info.currentTime, 3.5f);
