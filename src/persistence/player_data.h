@@ -17,7 +17,9 @@
 namespace ss {
 
 // The save record's fields, in file order: the one list the struct, the file's member table, the
-// JSON form, the repair and the live mapping are all made from.
+// JSON form, the repair and the live mapping are all made from. It is written in four parts, one
+// after the other, each giving one part of the struct; a new field goes at the end of a part (the
+// last, unless it belongs with a part's fields).
 //
 // X(Type, name, Source, Arg, Repair):
 //   Type, name  the C++ type and the member name, which is also the name in the file.
@@ -30,23 +32,27 @@ namespace ss {
 //   Repair      what a sound value is (RecordRepair below).
 // A line's fields must name it here: the live mapping checks at compile time that every line has
 // its level field, and its current time, cost reduction and percent when its kind has them.
-#define SS_PLAYER_DATA_FIELDS(X)                                                                  \
-  X(double, balance, Money, Balance, Count)                                                       \
-  X(double, networth, Money, Networth, Count)                                                     \
-  X(double, electricalWires, Inventory, ElectricalWires, Count)                                   \
-  X(double, switches, Inventory, Switches, Count)                                                 \
-  X(double, computerChips, Inventory, ComputerChips, Count)                                       \
-  X(double, millberryCopper, Inventory, MillberryCopper, Count)                                   \
-  X(double, silverNuggets, Inventory, SilverNuggets, Count)                                       \
-  X(double, goldPowder, Inventory, GoldPowder, Count)                                             \
-  X(double, copperCoins, Inventory, CopperCoins, Count)                                           \
-  X(double, silverCoins, Inventory, SilverCoins, Count)                                           \
-  X(double, goldCoins, Inventory, GoldCoins, Count)                                               \
-  X(double, copperBars, Inventory, CopperBars, Count)                                             \
-  X(double, silverBars, Inventory, SilverBars, Count)                                             \
-  X(double, goldBars, Inventory, GoldBars, Count)                                                 \
-  X(double, inactiveSoulCoins, SoulCoins, InactiveSoulCoins, Count)                               \
-  X(double, activeSoulCoins, SoulCoins, ActiveSoulCoins, Count)                                   \
+// Cash, net worth, the twelve stocks and the soul coins.
+#define SS_PLAYER_DATA_STOCK_FIELDS(X)                              \
+  X(double, balance, Money, Balance, Count)                         \
+  X(double, networth, Money, Networth, Count)                       \
+  X(double, electricalWires, Inventory, ElectricalWires, Count)     \
+  X(double, switches, Inventory, Switches, Count)                   \
+  X(double, computerChips, Inventory, ComputerChips, Count)         \
+  X(double, millberryCopper, Inventory, MillberryCopper, Count)     \
+  X(double, silverNuggets, Inventory, SilverNuggets, Count)         \
+  X(double, goldPowder, Inventory, GoldPowder, Count)               \
+  X(double, copperCoins, Inventory, CopperCoins, Count)             \
+  X(double, silverCoins, Inventory, SilverCoins, Count)             \
+  X(double, goldCoins, Inventory, GoldCoins, Count)                 \
+  X(double, copperBars, Inventory, CopperBars, Count)               \
+  X(double, silverBars, Inventory, SilverBars, Count)               \
+  X(double, goldBars, Inventory, GoldBars, Count)                   \
+  X(double, inactiveSoulCoins, SoulCoins, InactiveSoulCoins, Count) \
+  X(double, activeSoulCoins, SoulCoins, ActiveSoulCoins, Count)
+
+// The lines of the Scrap Run, processing and coins.
+#define SS_PLAYER_DATA_SCRAP_AND_COIN_LINE_FIELDS(X)                                              \
   X(int32_t, tapUpgradeLevel, Level, Tap, TopLevel)                                               \
   X(int32_t, cooldownUpgradeLevel, Level, Cooldown, TopLevel)                                     \
   X(int32_t, wireUpgradeLevel, Level, Wire, TopLevel)                                             \
@@ -87,7 +93,10 @@ namespace ss {
   X(float, coinsSellTimeUpgradeCurrentTime, CurrentTime, CoinsSellTime, PositiveTime)             \
   X(int32_t, copperCoinUpgradeLevel, Level, CopperCoin, TopLevel)                                 \
   X(int32_t, silverCoinUpgradeLevel, Level, SilverCoin, TopLevel)                                 \
-  X(int32_t, goldCoinUpgradeLevel, Level, GoldCoin, TopLevel)                                     \
+  X(int32_t, goldCoinUpgradeLevel, Level, GoldCoin, TopLevel)
+
+// The lines of bars, found scrap and Prestige.
+#define SS_PLAYER_DATA_BAR_AND_PRESTIGE_LINE_FIELDS(X)                                            \
   X(int32_t, millberryBarCostUpgradeLevel, Level, MillberryBarCost, TopLevel)                     \
   X(Decimal, millberryBarCostUpgradeCostReduction, CostReduction, MillberryBarCost, Kept)         \
   X(int32_t, nuggetsBarCostUpgradeLevel, Level, NuggetsBarCost, TopLevel)                         \
@@ -113,34 +122,59 @@ namespace ss {
   X(int32_t, switchesFoundUpgradeLevel, Level, SwitchesFound, TopLevel)                           \
   X(int32_t, chipsFoundUpgradeLevel, Level, ChipsFound, TopLevel)                                 \
   X(double, prestigeUpgradePrice, Upgrades, PrestigeUpgradePrice, PositivePrice)                  \
-  X(int32_t, prestigeUpgradeLevel, Level, Prestige, TopLevel)                                     \
-  X(DateTime, saveTime, None, Nowhere, Kept)                                                      \
-  X(int32_t, offlineMinutes, OfflineAllowance, OfflineMinutes, OfflineMinutes)                    \
-  X(int32_t, electricalWireValue, ScrapRun, ElectricalWireValue, NonNegative)                     \
-  X(int32_t, switchesValue, ScrapRun, SwitchesValue, NonNegative)                                 \
-  X(int32_t, computerChipsValue, ScrapRun, ComputerChipsValue, NonNegative)                       \
-  X(bool, tutorialCompleted, Inventory, TutorialCompleted, Kept)                                  \
-  X(int32_t, currentClubRank, ClubRanks, CurrentClubRank, NonNegative)                            \
-  X(int32_t, secretUpgradeLevel, BonusScrap, SecretUpgradeLevel, NonNegative)                     \
-  X(int32_t, secretUpgradeCounter, BonusScrap, SecretUpgradeCounter, NonNegative)                 \
-  X(int32_t, backupSecretUpgradeLevel, BonusScrap, BackupSecretUpgradeLevel, NonNegative)         \
-  X(int32_t, wireReductionPercent, ReductionPercent, WireProcessCost, Kept)                       \
-  X(int32_t, switchesReductionPercent, ReductionPercent, SwitchesProcessCost, Kept)               \
-  X(int32_t, chipsReductionPercent, ReductionPercent, ChipsProcessCost, Kept)                     \
-  X(int32_t, millberryCoinReductionPercent, ReductionPercent, MillberryCoinCost, Kept)            \
-  X(int32_t, nuggetsCoinReductionPercent, ReductionPercent, NuggetsCoinCost, Kept)                \
-  X(int32_t, powderCoinReductionPercent, ReductionPercent, PowderCoinCost, Kept)                  \
-  X(int32_t, millberryBarReductionPercent, ReductionPercent, MillberryBarCost, Kept)              \
-  X(int32_t, nuggetsBarReductionPercent, ReductionPercent, NuggetsBarCost, Kept)                  \
+  X(int32_t, prestigeUpgradeLevel, Level, Prestige, TopLevel)
+
+// The save time, the allowance, the last run, the tutorial, the rank, the multiplier and the cost
+// lines' percents.
+#define SS_PLAYER_DATA_GAME_FIELDS(X)                                                     \
+  X(DateTime, saveTime, None, Nowhere, Kept)                                              \
+  X(int32_t, offlineMinutes, OfflineAllowance, OfflineMinutes, OfflineMinutes)            \
+  X(int32_t, electricalWireValue, ScrapRun, ElectricalWireValue, NonNegative)             \
+  X(int32_t, switchesValue, ScrapRun, SwitchesValue, NonNegative)                         \
+  X(int32_t, computerChipsValue, ScrapRun, ComputerChipsValue, NonNegative)               \
+  X(bool, tutorialCompleted, Inventory, TutorialCompleted, Kept)                          \
+  X(int32_t, currentClubRank, ClubRanks, CurrentClubRank, NonNegative)                    \
+  X(int32_t, secretUpgradeLevel, BonusScrap, SecretUpgradeLevel, NonNegative)             \
+  X(int32_t, secretUpgradeCounter, BonusScrap, SecretUpgradeCounter, NonNegative)         \
+  X(int32_t, backupSecretUpgradeLevel, BonusScrap, BackupSecretUpgradeLevel, NonNegative) \
+  X(int32_t, wireReductionPercent, ReductionPercent, WireProcessCost, Kept)               \
+  X(int32_t, switchesReductionPercent, ReductionPercent, SwitchesProcessCost, Kept)       \
+  X(int32_t, chipsReductionPercent, ReductionPercent, ChipsProcessCost, Kept)             \
+  X(int32_t, millberryCoinReductionPercent, ReductionPercent, MillberryCoinCost, Kept)    \
+  X(int32_t, nuggetsCoinReductionPercent, ReductionPercent, NuggetsCoinCost, Kept)        \
+  X(int32_t, powderCoinReductionPercent, ReductionPercent, PowderCoinCost, Kept)          \
+  X(int32_t, millberryBarReductionPercent, ReductionPercent, MillberryBarCost, Kept)      \
+  X(int32_t, nuggetsBarReductionPercent, ReductionPercent, NuggetsBarCost, Kept)          \
   X(int32_t, powderBarReductionPercent, ReductionPercent, PowderBarCost, Kept)
 
-// The saved game as one flat record; fields in file order. A new record is all zero, the flag
-// false and the date-time at zero ticks.
-struct PlayerData {
+#define SS_PLAYER_DATA_FIELDS(X)                 \
+  SS_PLAYER_DATA_STOCK_FIELDS(X)                 \
+  SS_PLAYER_DATA_SCRAP_AND_COIN_LINE_FIELDS(X)   \
+  SS_PLAYER_DATA_BAR_AND_PRESTIGE_LINE_FIELDS(X) \
+  SS_PLAYER_DATA_GAME_FIELDS(X)
+
+// The saved game as one record of four parts, each a struct of the fields of its part of the list,
+// in file order; a field is reached by its name on the record (data.balance). A new record is all
+// zero, the flag false and the date-time at zero ticks.
 #define SS_PLAYER_DATA_MEMBER(Type, name, Source, Arg, Repair) Type name{};
-  SS_PLAYER_DATA_FIELDS(SS_PLAYER_DATA_MEMBER)
-#undef SS_PLAYER_DATA_MEMBER
+struct PlayerDataStock {
+  SS_PLAYER_DATA_STOCK_FIELDS(SS_PLAYER_DATA_MEMBER)
 };
+struct PlayerDataScrapAndCoinLines {
+  SS_PLAYER_DATA_SCRAP_AND_COIN_LINE_FIELDS(SS_PLAYER_DATA_MEMBER)
+};
+struct PlayerDataBarAndPrestigeLines {
+  SS_PLAYER_DATA_BAR_AND_PRESTIGE_LINE_FIELDS(SS_PLAYER_DATA_MEMBER)
+};
+struct PlayerDataGame {
+  SS_PLAYER_DATA_GAME_FIELDS(SS_PLAYER_DATA_MEMBER)
+};
+#undef SS_PLAYER_DATA_MEMBER
+
+struct PlayerData : PlayerDataStock,
+                    PlayerDataScrapAndCoinLines,
+                    PlayerDataBarAndPrestigeLines,
+                    PlayerDataGame {};
 
 // Where a field's value lives in the running game (the Source column).
 enum class RecordSource : uint8_t {
