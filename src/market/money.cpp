@@ -3,6 +3,10 @@
 namespace ss {
 
 Money::Money(GameServices& services) : services(services) {
+  ResetToBaseValues();
+}
+
+void Money::ResetToBaseValues() {
   for (const ItemRow& row : kItemRows) {
     values_[Index(row.kind)] = row.baseValue;
   }

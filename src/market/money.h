@@ -65,6 +65,9 @@ class Money {
   void Update();
 
   // --- Values, cash label, net worth ---
+  // Without active soul coins SetValues keeps the values it last computed; a game that replaces
+  // the running one starts from the base values, as a fresh start-up does.
+  void ResetToBaseValues();
   void SetValues();
   void UpdateBalanceText();
   void SetNetWorth();

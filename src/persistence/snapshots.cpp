@@ -9,8 +9,6 @@
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
 #include "persistence/save_load.h"
-#include "prestige/club_ranks.h"
-#include "prestige/milestones.h"
 #include "prestige/soul_coins.h"
 #include "state/amount_display.h"
 #include "state/inventory.h"
@@ -213,16 +211,14 @@ void Snapshots::Restore(int slot) {
   if (held) {
     Release();
   }
-  // Everything a Prestige refreshes, since the whole run changed.
-  upgrades->UpgradesResetText();
+  // Everything the start-up and a Prestige work out, since the whole run changed.
+  if (recomputeLoadedGame) {
+    recomputeLoadedGame();
+  }
   inventory->UpdateInventoryText();
   live->soulCoins.UpdatePrestigeText();
-  money->SetValues();
   money->SetNetWorth();
   money->UpdateBalanceText();
-  milestones->SetAllNewImageSteps();
-  milestones->SetAllImages();
-  live->clubRanks.StartSetClubRankImage();
   UpdateSnapshotList();
 }
 

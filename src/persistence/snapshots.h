@@ -10,6 +10,7 @@
 // nothing rolls or replaces them (so the new game takes none) until the player restores one.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,6 @@ namespace ss {
 class Money;
 class Inventory;
 struct LiveComponents;
-class Milestones;
 class Upgrades;
 class ScrapRun;
 class SaveLoad;
@@ -62,10 +62,11 @@ class Snapshots {
   Inventory* inventory = nullptr;
   // Every component the record is collected from and applied to.
   const LiveComponents* live = nullptr;
-  Milestones* milestones = nullptr;  // refreshed after a restore
   Upgrades* upgrades = nullptr;
   ScrapRun* scrapRun = nullptr;
   SaveLoad* saveLoad = nullptr;
+  // Works out again everything the start-up works out from a loaded game.
+  std::function<void()> recomputeLoadedGame;
 
   // --- Elements of the Saves panel (from the scene) ---
   std::array<Element*, kSlotCount> rows{};           // snapshot1Row …, inactive while empty

@@ -70,10 +70,10 @@ void Scene::Wire() {
   snapshots.upgrades = &upgrades;
   snapshots.saveLoad = &saveLoad;
   snapshots.live = &live;
-  snapshots.milestones = &milestones;
   prestige.statistics = &statistics;
   prestige.settings = &settings;
   prestige.takeSnapshot = [&taken = snapshots] { taken.TakeBeforePrestige(); };
+  snapshots.recomputeLoadedGame = [this] { RecomputeLoadedGame(); };
 }
 
 void Scene::Build() {
@@ -120,26 +120,31 @@ void Scene::OnEnable() {
 }
 
 void Scene::StartPasses() {
-  // The soul-coin bonus before Money's start-up, so that it already sees it. The Scrap Run starts
-  // its countdown first and draws fresh rates for offline earnings (until the next run ends)
-  // after the bonus offer's draws.
+  // The Scrap Run starts its countdown first and draws fresh rates for offline earnings (until the
+  // next run ends) after the bonus offer's draws.
   scrapRun.Begin();
   panels.HideAtStart();
-  soulCoins.SetSoulCoinsTotalBonusPercent();
   bonusScrap.Start();
-  offlineAllowance.UpdateOfflineEarningsText();
   scrapRun.DrawYields();
   tutorial.Start();
-  milestones.SetAllNewImageSteps();
-  milestones.SetAllImages();
-  clubRanks.StartSetClubRankImage();
-  money.Start();
-  upgrades.Start();
+  RecomputeLoadedGame();
   playAd.Start();
   statistics.Start();
   snapshots.Start();
   // Last, so that the first autosave writes the state every other start-up pass has set up.
   saveLoad.Start();
+}
+
+void Scene::RecomputeLoadedGame() {
+  // The soul-coin bonus before Money's, so that the values already see it.
+  soulCoins.SetSoulCoinsTotalBonusPercent();
+  offlineAllowance.UpdateOfflineEarningsText();
+  milestones.SetAllNewImageSteps();
+  milestones.SetAllImages();
+  clubRanks.StartSetClubRankImage();
+  money.ResetToBaseValues();
+  money.Start();
+  upgrades.Start();
 }
 
 void Scene::Tick() {

@@ -52,7 +52,10 @@ class Scene {
   void Awake();        // creation hooks
   void OnEnable();     // enabled hooks (loading the saved game)
   void StartPasses();  // once, before the first frame's ticks
-  void Tick();         // the per-frame ticks
+  // Everything worked out from the game's record (bonus, values, texts, images): part of the
+  // start-up passes, and run again when a restore replaces the game.
+  void RecomputeLoadedGame();
+  void Tick();  // the per-frame ticks
   void OnFocus(bool hasFocus);
   void OnClose();
   // After each frame's work: the panels' layers and the controls' shown states.

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -158,6 +159,32 @@ TEST_F(SnapshotsTest, ARestoreShowsTheBadgeAndMilestonesOfTheRestoredGame) {
   g.RunFrames(1);
   EXPECT_TRUE(shown(kRankBadge));
   EXPECT_TRUE(shown(kMilestone));
+}
+
+// Restoring the game from before a Prestige brings back its sale values and net worth, as a load
+// of the same record would: nothing of the Prestige's bonus stays.
+TEST_F(SnapshotsTest, RestoringBeforeAPrestigeGivesBackTheValuesOfThatGame) {
+  StartGame();
+  TestScene& g = game();
+  g.RunFrames(1);
+  const double baseWires = g.money().Value(ItemKind::ElectricalWires);
+  const std::string baseWiresText = g.element("wiresValueText").Text();
+  g.soulCoins().inactiveSoulCoins = 64;
+  g.money().balance = 500;
+  g.inventory().stock[ItemKind::ElectricalWires] = 10;
+  g.prestige().ActivatePrestige();
+  g.RunFrames(1);
+  ASSERT_GT(g.money().Value(ItemKind::ElectricalWires), baseWires)
+      << "the Prestige raises the values";
+
+  g.Tap("saveFilesButton");
+  g.Tap("snapshot6RestoreButton");
+  EXPECT_EQ(g.soulCoins().ActiveSoulCoins(), 0);
+  EXPECT_EQ(g.soulCoins().inactiveSoulCoins, 64);
+  EXPECT_DOUBLE_EQ(g.soulCoins().SoulCoinsTotalBonusPercent(), 0);
+  EXPECT_DOUBLE_EQ(g.money().Value(ItemKind::ElectricalWires), baseWires);
+  EXPECT_DOUBLE_EQ(g.money().Networth(), 500 + 10 * baseWires);
+  EXPECT_EQ(g.element("wiresValueText").Text(), baseWiresText);
 }
 
 // Both save files lost: the new game leaves the old game's snapshots as they were, however long
