@@ -191,6 +191,16 @@ void ModalPanels::CloseTop() {
   }
 }
 
+bool ModalPanels::CloseTopOnBack() {
+  Panel* top = const_cast<Panel*>(CurrentTop());
+  if (top == nullptr) {
+    return false;
+  }
+  Close(*top);
+  Update();
+  return true;
+}
+
 ModalPanels::Panel* ModalPanels::PanelOf(const Element& element) {
   const Element* root = RootOf(element);
   for (Panel& p : panels_) {

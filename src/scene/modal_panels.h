@@ -27,6 +27,9 @@ class ModalPanels {
   std::string Blocker(const Element& element) const;
   // The backdrop's command: closes the topmost panel unless it is sticky.
   void CloseTop();
+  // The back key's: closes the topmost panel, a sticky one too (as its own close or cancel
+  // would); false when no panel shows.
+  bool CloseTopOnBack();
 
   const Element* Top() const { return top_ != nullptr ? top_->element : nullptr; }
 

@@ -74,6 +74,7 @@ void Scene::Wire() {
   prestige.settings = &settings;
   prestige.takeSnapshot = [&taken = snapshots] { taken.TakeBeforePrestige(); };
   snapshots.recomputeLoadedGame = [this] { RecomputeLoadedGame(); };
+  panels.closeTopPanel = [&modal = modalPanels] { return modal.CloseTopOnBack(); };
 }
 
 void Scene::Build() {

@@ -126,7 +126,8 @@ void Panels::Update() {
   if (services.input.backKeyDown) {
     if (exitCanvasBool) {
       ExitCanvasHide();
-    } else {
+    } else if (!closeTopPanel || !closeTopPanel()) {
+      // Only from the main screen: over a panel, Back closes that panel.
       ExitCanvasShow();
     }
   }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
 #include "core/game_services.h"
 #include "core/view_bindings.h"
@@ -69,6 +70,8 @@ class Panels {
 
   // --- References (from the scene) ---
   Inventory* inventory = nullptr;  // its stock labels, refreshed when a sale panel shows
+  // Closes the topmost panel for the back key; false when none shows (from the scene).
+  std::function<bool()> closeTopPanel;
 
   // --- State ---
   bool exitCanvasBool = false;  // whether the exit prompt shows
@@ -94,7 +97,8 @@ class Panels {
   void HelpCanvasHide();
   // Quits the application.
   void Exit();
-  // Every frame: the back key opens the exit prompt, or closes it when it shows.
+  // Every frame: the back key closes the exit prompt when it shows, else the topmost panel, and
+  // opens the exit prompt from the main screen only.
   void Update();
 
   GameServices& services;

@@ -1,5 +1,5 @@
 // The market and the info panels in Chromium: a sale panel opened from the stock list, a sale that
-// moves the cash label, touch targets, the help panel and the exit prompt on Escape.
+// moves the cash label, touch targets, the help panel, and Escape closing a panel or opening the exit prompt.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { assertTouchTargets, el, finishScrapRun, textOf, useSite } from './harness.mjs';
@@ -49,16 +49,19 @@ describe('the market', () => {
     });
   });
 
-  test('Escape opens the exit prompt over an open panel, and Stay closes it', async () => {
+  test('Escape closes an open panel without the exit prompt, which comes from the main screen', async () => {
     await web.withGame(async (page) => {
       const prompt = el(page, 'exitCanvas');
+      const panel = el(page, 'sellSwitchesCanvas');
       assert.equal(await prompt.isVisible(), false);
       await el(page, 'switchesIconButton').click();
-      await el(page, 'sellSwitchesCanvas').waitFor({ state: 'visible' });
+      await panel.waitFor({ state: 'visible' });
+      await page.keyboard.press('Escape');
+      await panel.waitFor({ state: 'hidden' });
+      assert.equal(await prompt.isVisible(), false);
       await page.keyboard.press('Escape');
       await prompt.waitFor({ state: 'visible' });
       await assertTouchTargets(page, 'exitCanvas');
-      // A click lands only on the topmost element: the prompt must not sit under the sale panel.
       await el(page, 'exitStayButton').click();
       await prompt.waitFor({ state: 'hidden' });
       // The prompt's own close did not confuse the back key: the next Escape opens it again.

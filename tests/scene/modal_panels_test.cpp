@@ -58,7 +58,7 @@ TEST(ModalPanels, TheExitPromptStacksAboveAndOnlyItsOwnControlsOrTheBackKeyClose
   TestScene t;
   t.RunFrames(1);
   t.Tap("upgradesButton");
-  t.game().BackKey();
+  t.scene().panels.ExitCanvasShow();
   t.RunFrames(1);
   ASSERT_TRUE(Showing(t, "exitCanvas"));
   EXPECT_TRUE(Showing(t, "upgradesCanvas"));
@@ -77,6 +77,38 @@ TEST(ModalPanels, TheExitPromptStacksAboveAndOnlyItsOwnControlsOrTheBackKeyClose
   EXPECT_FALSE(Showing(t, "exitCanvas"));
   EXPECT_TRUE(Showing(t, "upgradesCanvas"));
   EXPECT_EQ(t.element("panelBackdrop").Attribute("closes"), "true");
+}
+
+// Back closes the topmost panel, an ordinary one or a warning, and never opens the exit prompt over
+// it; the prompt comes from the main screen only.
+TEST(ModalPanels, TheBackKeyClosesTheTopPanelAndPromptsOnlyFromTheMainScreen) {
+  struct Case {
+    const char* opener;  // a control, or nullptr for a warning shown by the game
+    const char* panel;
+  };
+  for (const Case& c :
+       {Case{"upgradesButton", "upgradesCanvas"},
+        Case{"electricalWiresIconButton", "sellWiresCanvas"}, Case{"helpButton", "helpCanvas"},
+        Case{nullptr, "noSoulCoinsWarningPanel"}}) {
+    SCOPED_TRACE(c.panel);
+    TestScene t;
+    t.RunFrames(1);
+    if (c.opener != nullptr) {
+      t.Tap(c.opener);
+    } else {
+      t.scene().panels.Show(Panel::NoSoulCoinsWarningPanel);
+    }
+    t.RunFrames(1);
+    ASSERT_TRUE(Showing(t, c.panel));
+    t.game().BackKey();
+    t.RunFrames(1);
+    EXPECT_FALSE(Showing(t, c.panel));
+    EXPECT_FALSE(Showing(t, "exitCanvas"));
+    EXPECT_FALSE(t.element("panelBackdrop").ActiveSelf());
+    t.game().BackKey();
+    t.RunFrames(1);
+    EXPECT_TRUE(Showing(t, "exitCanvas"));
+  }
 }
 
 TEST(ModalPanels, WarningsStayUntilTheirOwnControlClosesThem) {
