@@ -157,6 +157,13 @@ describe('bonus offers and the house advertisement', () => {
       await el(page, 'smeltingCoinsCanvas').waitFor({ state: 'visible' });
       assert.ok(await el(page, 'coinMultiplierText').isVisible());
       assert.equal(await textOf(page, 'coinMultiplierText'), 'x2');
+      // Visible means on top: nothing of the panel (its sticky title) covers the badge's centre.
+      const onTop = await el(page, 'coinMultiplierText').evaluate((badge) => {
+        const box = badge.getBoundingClientRect();
+        const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+        return hit === badge || badge.contains(hit) ? 'badge' : (hit?.dataset?.el ?? String(hit));
+      });
+      assert.equal(onTop, 'badge');
       await shot(page, 'phone-coin-multiplier.png');
     });
   });
