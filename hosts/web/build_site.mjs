@@ -10,7 +10,8 @@
 // (the renderer alone) are written too, for the browser tests; the page loads neither. The
 // service worker is minified, with the build's name written into it (BUILD: a hash of the shell it
 // keeps and of its own code, so that each build is a new worker with its own cache); the other
-// files (the manifest, the icons) are copied.
+// files (the manifest, the icons) are copied. The page carries its Content-Security-Policy in a
+// meta tag (contentSecurityPolicy below).
 // Every file the service worker keeps for offline play must be among them, or the build fails.
 // A file is written only when its bytes change (precompressed copies stay fresh), and page files
 // left in DIR by earlier builds are removed; the module (*.wasm) is the linker's.
@@ -29,6 +30,8 @@ const ICON = 'icons/icon.svg';
 const STYLESHEET_TAG = '<link rel="stylesheet" href="page.css" />';
 const SCRIPT_TAG = '<script type="module" src="js/main.js"></script>';
 const ICON_LINK = 'href="icons/icon.svg"';
+// The policy goes right after this tag: before anything it governs.
+const CHARSET_TAG = '<meta charset="utf-8" />';
 const ICON_URL = /url\((["']?)icons\/icon\.svg\1\)/g;
 const MODULE = 'scrapsmith.wasm';
 // The line of sw.js that names the build.
@@ -85,6 +88,25 @@ function replaceOnce(page, tag, replacement) {
   return page.slice(0, at) + replacement + page.slice(at + tag.length);
 }
 
+// The page's Content-Security-Policy: its one script and its one stylesheet, named by their
+// hashes, and otherwise nothing but its own origin. The module is compiled from its own origin
+// ('wasm-unsafe-eval' allows compiling, not eval); the drawing worker starts from a blob: URL and
+// the service worker from sw.js; the icon is a data: URL, in the stylesheet and the favicon link.
+// Styles the scripts set through the CSSOM are not inline styles and need nothing.
+export function contentSecurityPolicy({ script, stylesheet }) {
+  const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+  return [
+    "default-src 'self'",
+    `script-src ${hash(script)} 'wasm-unsafe-eval'`,
+    `style-src ${hash(stylesheet)}`,
+    "img-src 'self' data:",
+    "worker-src 'self' blob:",
+    "object-src 'none'",
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join('; ');
+}
+
 // The build's name: the first 16 hex digits of a SHA-256 over the files the service worker keeps
 // (in the order given), the module and the worker's own source.
 export function buildName(shellFiles, workerSource) {
@@ -133,7 +155,12 @@ export async function buildSite(sourceDir, { module = Buffer.alloc(0) } = {}) {
     else files.set(name, Buffer.from(out.contents));
   }
   files.set(STYLESHEET, Buffer.from(stylesheet));
+  const policy = contentSecurityPolicy({ script: pageScript, stylesheet });
   const html = [
+    [
+      CHARSET_TAG,
+      `${CHARSET_TAG}<meta http-equiv="Content-Security-Policy" content="${policy}" />`,
+    ],
     [STYLESHEET_TAG, `<style>${inlineText(stylesheet, 'style')}</style>`],
     [SCRIPT_TAG, `<script type="module">${inlineText(pageScript, 'script')}</script>`],
     [ICON_LINK, `href="${icon}"`],
