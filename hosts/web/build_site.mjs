@@ -90,14 +90,16 @@ function replaceOnce(page, tag, replacement) {
 
 // The page's Content-Security-Policy: its one script and its one stylesheet, named by their
 // hashes, and otherwise nothing but its own origin. The module is compiled from its own origin
-// ('wasm-unsafe-eval' allows compiling, not eval); the drawing worker starts from a blob: URL and
-// the service worker from sw.js; the icon is a data: URL, in the stylesheet and the favicon link.
+// ('wasm-unsafe-eval' allows compiling, not eval); the drawing code runs from a blob: URL the page
+// makes of its own bundled source, as a worker or, where a canvas cannot go to a worker, as a
+// module imported into the page; the service worker comes from sw.js; the icon is a data: URL, in
+// the stylesheet and the favicon link.
 // Styles the scripts set through the CSSOM are not inline styles and need nothing.
 export function contentSecurityPolicy({ script, stylesheet }) {
   const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
   return [
     "default-src 'self'",
-    `script-src ${hash(script)} 'wasm-unsafe-eval'`,
+    `script-src ${hash(script)} 'wasm-unsafe-eval' blob:`,
     `style-src ${hash(stylesheet)}`,
     "img-src 'self' data:",
     "worker-src 'self' blob:",

@@ -149,6 +149,13 @@ SS_EXPORT(ss_release) void ss_release() {
   }
 }
 
+// A message for the player from the page (about the browser's storage), in a buffer from ss_alloc.
+SS_EXPORT(ss_show_message) void ss_show_message(const char* text, size_t length) {
+  if (session) {
+    session->game.ShowHostMessage(std::string(Text(text, length)));
+  }
+}
+
 // The largest save file the game reads, so the page never hands it more.
 SS_EXPORT(ss_max_save_bytes) uint32_t ss_max_save_bytes() {
   return static_cast<uint32_t>(ss::SaveLoad::kMaxSaveBytes);

@@ -195,6 +195,10 @@ void Game::SaveAndStop() {
   scene_->saveLoad.SaveAndStop();
 }
 
+void Game::ShowHostMessage(std::string text) {
+  scene_->saveLoad.ShowMessage(std::move(text));
+}
+
 void Game::RecordFloatingTexts(std::vector<FloatRecord>* log) {
   scene_->scrollingScore.spawnLog = log;
 }

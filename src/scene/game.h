@@ -66,6 +66,8 @@ class Game {
   void WriteOutcome(std::string_view path, bool stored);
   // Another copy of the game takes the files over: both are saved one last time, then nothing.
   void SaveAndStop();
+  // A message for the player from the host, shown like the game's own messages about its files.
+  void ShowHostMessage(std::string text);
   // Every floating text spawned from now on is also recorded in `log` (headless hosts).
   void RecordFloatingTexts(std::vector<FloatRecord>* log);
   // Puts the house advertisement's overlay into the element tree, on the game clock; before the

@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
-import { chromiumPath, startSite, tapScrapRun, textOf } from './harness.mjs';
+import { chromiumPath, startSite, storedWires, tapScrapRun, textOf } from './harness.mjs';
 
 let site;
 let profile;
@@ -63,36 +63,6 @@ async function killChromium({ child }) {
 }
 
 const wires = async (page) => Number(await textOf(page, 'electricalWiresText'));
-
-// The wires in the main file as IndexedDB holds it, once every change the page asked it to store
-// is stored (a read-only transaction starts only after the read-write ones before it). The values
-// follow the last member name, the 99 type bytes, the 99 codes and the library id; the wires are
-// the third double.
-const storedWires = (page) =>
-  page.evaluate(
-    () =>
-      new Promise((resolve, reject) => {
-        const open = indexedDB.open('scrapsmith');
-        open.onsuccess = () => {
-          const get = open.result
-            .transaction('files', 'readonly')
-            .objectStore('files')
-            .get('/scrapSave.dat');
-          get.onsuccess = () => {
-            const bytes = new Uint8Array(get.result);
-            const name = new TextEncoder().encode('powderBarReductionPercent');
-            let at = -1;
-            for (let i = bytes.length - name.length; i >= 0 && at < 0; i--) {
-              if (name.every((b, j) => bytes[i + j] === b)) at = i;
-            }
-            const values = at + name.length + 99 + 99 + 4;
-            resolve(new DataView(bytes.buffer).getFloat64(values + 2 * 8, true));
-          };
-          get.onerror = () => reject(get.error);
-        };
-        open.onerror = () => reject(open.error);
-      }),
-  );
 
 describe('killing the browser mid-play', () => {
   test('the next start loses at most the play since the last autosave', async () => {

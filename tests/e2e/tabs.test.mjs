@@ -1,8 +1,12 @@
 // One game per browser profile: a second tab shows that the game is open elsewhere and can take
-// it over, and no tab ever saves over another's progress.
+// it over, and no tab ever saves over another's progress; tabs racing for the game always settle
+// on one, and a waiting tab has a way out. Over plain http from a LAN address (no Web Locks there)
+// the game is held by a lease, and two tabs still never both play.
 import assert from 'node:assert/strict';
+import os from 'node:os';
 import { describe, test } from 'node:test';
-import { el, finishScrapRun, PHONE, textOf, useSite } from './harness.mjs';
+import { startServer } from '../../hosts/web/serve.mjs';
+import { el, finishScrapRun, PHONE, textOf, useSite, WASM_DIR } from './harness.mjs';
 
 const web = useSite();
 
@@ -18,6 +22,23 @@ async function newTab(context, url) {
 }
 
 const state = (page) => page.evaluate(() => document.body.dataset.state);
+// The state, or 'loading' while the page is between documents.
+const stateNow = (page) => state(page).catch(() => 'loading');
+const playHere = (page) =>
+  Promise.all([
+    page.waitForEvent('load'),
+    page.locator('[data-screen="elsewhere"] [data-action="play-here"]').click(),
+  ]);
+
+// An address of this machine that is not a loopback one, where a page is not a secure context.
+function lanAddress() {
+  for (const list of Object.values(os.networkInterfaces())) {
+    for (const entry of list ?? []) {
+      if (entry.family === 'IPv4' && !entry.internal) return entry.address;
+    }
+  }
+  return null;
+}
 const waitForState = (page, name) => page.waitForSelector(`body[data-state="${name}"]`);
 const wires = async (page) => Number(await textOf(page, 'electricalWiresText'));
 
@@ -67,6 +88,160 @@ describe('two tabs on one profile', () => {
       assert.deepEqual([...first.errors, ...second.errors, ...third.errors], []);
     } finally {
       await context.close();
+    }
+  });
+});
+
+describe('tabs racing for the game', () => {
+  // Three tabs: one plays, the two others press Play here at the same moment. Within a few seconds
+  // one tab plays and the others say the game is elsewhere, race after race.
+  test('two idle tabs pressing Play here together always settle on one', async (t) => {
+    const SETTLE_MS = 5000;
+    const RACES = 100;
+    const context = await web.browser.newContext({ viewport: PHONE, serviceWorkers: 'block' });
+    try {
+      const tabs = [];
+      for (let i = 0; i < 3; i++) {
+        tabs.push(await newTab(context, web.site.url));
+        await waitForState(tabs[i].page, i === 0 ? 'playing' : 'elsewhere');
+      }
+      const slowest = [];
+      for (let race = 0; race < RACES; race++) {
+        const states = await Promise.all(tabs.map(({ page }) => state(page)));
+        const idle = tabs.filter((_, i) => states[i] === 'elsewhere');
+        assert.equal(idle.length, 2, `race ${race}: ${states}`);
+        const started = Date.now();
+        // Pressed in both at once: the click itself, without the checks a pointer click waits
+        // for (a tab that handed the game over draws its frames slowly under the test driver).
+        await Promise.all(
+          idle.map(({ page }) =>
+            Promise.all([
+              page.waitForEvent('load'),
+              page
+                .locator('[data-screen="elsewhere"] [data-action="play-here"]')
+                .dispatchEvent('click'),
+            ]),
+          ),
+        );
+        let settled = null;
+        while (Date.now() - started < SETTLE_MS) {
+          const now = await Promise.all(tabs.map(({ page }) => stateNow(page)));
+          const playing = now.filter((s) => s === 'playing').length;
+          if (playing === 1 && now.every((s) => s === 'playing' || s === 'elsewhere')) {
+            settled = Date.now() - started;
+            break;
+          }
+          assert.ok(playing <= 1, `race ${race}: two tabs play (${now})`);
+          await new Promise((resolve) => setTimeout(resolve, 25));
+        }
+        assert.ok(settled !== null, `race ${race} settled within ${SETTLE_MS} ms`);
+        slowest.push(settled);
+      }
+      slowest.sort((a, b) => a - b);
+      t.diagnostic(`settled: median ${slowest[RACES >> 1]} ms, slowest ${slowest.at(-1)} ms`);
+      assert.deepEqual(
+        tabs.flatMap(({ errors }) => errors),
+        [],
+      );
+    } finally {
+      await context.close();
+    }
+  });
+
+  // A tab that holds the game and never answers: the waiting tab gets out by itself, or when its
+  // player says so.
+  for (const { name, leave } of [
+    {
+      name: 'Stop waiting',
+      leave: (page) => page.getByRole('button', { name: 'Stop waiting' }).click(),
+    },
+    { name: 'no answer for ten seconds', leave: (page) => page.clock.runFor(10_000) },
+  ]) {
+    test(`a tab waiting on a silent holder gets out: ${name}`, async () => {
+      const context = await web.browser.newContext({ viewport: PHONE, serviceWorkers: 'block' });
+      try {
+        const holder = await context.newPage();
+        await holder.goto(`${web.site.url}manifest.webmanifest`);
+        await holder.evaluate(
+          () =>
+            new Promise((resolve) => {
+              navigator.locks.request('scrapsmith-game', () => {
+                resolve();
+                return new Promise(() => {});
+              });
+            }),
+        );
+        const page = await context.newPage();
+        await page.clock.install();
+        await page.goto(web.site.url);
+        await page.clock.runFor(2000);
+        await waitForState(page, 'elsewhere');
+        await playHere(page);
+        await waitForState(page, 'waiting');
+        await page.clock.runFor(1000);
+        assert.equal(await state(page), 'waiting');
+        await leave(page);
+        await waitForState(page, 'elsewhere');
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+describe('two tabs without Web Locks (plain http from a LAN address)', () => {
+  test('never both play, hand the game over, and keep it across a reload', async (t) => {
+    const address = lanAddress();
+    if (!address) {
+      t.skip('this machine has no address but loopback ones');
+      return;
+    }
+    const server = await startServer({ roots: [WASM_DIR], host: address, port: 0 });
+    const url = `http://${address}:${server.address().port}/`;
+    const context = await web.browser.newContext({ viewport: PHONE, serviceWorkers: 'block' });
+    // Both tabs' states, sampled all along: never two playing.
+    let sampling = true;
+    const samples = [];
+    try {
+      const first = await newTab(context, url);
+      await waitForState(first.page, 'playing');
+      assert.deepEqual(await first.page.evaluate(() => [isSecureContext, 'locks' in navigator]), [
+        false,
+        false,
+      ]);
+      const played = await finishScrapRun(first.page);
+      const second = await newTab(context, url);
+      const sampler = (async () => {
+        while (sampling) {
+          const now = await Promise.all([first.page, second.page].map(stateNow));
+          samples.push(now);
+          assert.ok(!now.every((s) => s === 'playing'), `both tabs play: ${samples.length}`);
+          await new Promise((resolve) => setTimeout(resolve, 20));
+        }
+      })();
+      await waitForState(second.page, 'elsewhere');
+      // It stays so while the first one plays on (its lease is renewed every second).
+      await new Promise((resolve) => setTimeout(resolve, 6000));
+      assert.equal(await state(second.page), 'elsewhere');
+      assert.equal(await state(first.page), 'playing');
+
+      await playHere(second.page);
+      await waitForState(second.page, 'playing');
+      await waitForState(first.page, 'elsewhere');
+      assert.ok((await wires(second.page)) >= played);
+      const more = await finishScrapRun(second.page);
+      // A reload of the tab that plays finds its own lease and plays on at once.
+      await second.page.reload();
+      await waitForState(second.page, 'playing');
+      assert.ok((await wires(second.page)) >= more);
+      assert.equal(await state(first.page), 'elsewhere');
+      sampling = false;
+      await sampler;
+      assert.deepEqual([...first.errors, ...second.errors], []);
+    } finally {
+      sampling = false;
+      await context.close();
+      await new Promise((resolve) => server.close(resolve));
     }
   });
 });

@@ -110,6 +110,8 @@ export async function loadCore(url, host) {
       withString(name, (p, n) => x.ss_write_result(p, n, stored ? 1 : 0)),
     // Saves both files one last time and writes nothing more (another tab takes the game over).
     release: () => x.ss_release(),
+    // A message for the player about the browser's storage, shown like the game's own.
+    showMessage: (text) => withString(text, (p, n) => x.ss_show_message(p, n)),
     // The largest save file the game reads; a larger one is refused unread.
     maxSaveBytes: () => x.ss_max_save_bytes(),
     // A save file to import: '' when it was stored (the page then starts the game again on it),

@@ -53,16 +53,25 @@ function askForPersistentStorage() {
 const UPDATE_CHECK_MS = 60 * 60 * 1000;
 
 // The game runs in one tab of a profile at a time (game_lock.js): this one, once it holds the
-// lock; otherwise the page says the game is open elsewhere and offers to play here.
-async function holdTheGame(lock) {
-  if (await lock.acquire({ wait: false })) return true;
-  if (!GameLock.takePlayHereRequest()) {
+// game; otherwise the page says the game is open elsewhere and offers to play here. After "Play
+// here" the page asks the tab that holds it to hand it over, and says so while it waits.
+async function holdTheGame(lock, playHere) {
+  if (!playHere && (await lock.acquire())) return true;
+  if (!playHere) {
     showScreen('elsewhere');
     return false;
   }
   showScreen('waiting');
-  return lock.takeOver();
+  if (await lock.takeOver()) return true;
+  showScreen('elsewhere');
+  return false;
 }
+
+// Told once a session: the browser emptied the saves' store while the game ran (the site's data
+// cleared, the database deleted by another page), and the game went back in.
+const STORE_EMPTIED_MESSAGE =
+  "This browser's stored data for Scrapsmith was cleared while you played. The game you are " +
+  'playing is saved again, as it is now.';
 
 // The page's side of the module's imports; the game and the storage exist once the lock is held.
 function hostFor(getCore, getStorage) {
@@ -107,9 +116,16 @@ async function start() {
   for (const button of document.querySelectorAll('[data-action="play-here"]')) {
     button.addEventListener('click', () => GameLock.playHere());
   }
+  for (const button of document.querySelectorAll('[data-action="reload"]')) {
+    button.addEventListener('click', () => location.reload());
+  }
   let core = null;
   let storage = null;
-  const lock = new GameLock();
+  const playHere = GameLock.takePlayHereRequest();
+  const lock = new GameLock({ claim: playHere ?? Date.now() });
+  for (const button of document.querySelectorAll('[data-action="stop-waiting"]')) {
+    button.addEventListener('click', () => lock.stopWaiting());
+  }
   const corePromise = loadCore(
     'scrapsmith.wasm',
     hostFor(
@@ -117,13 +133,27 @@ async function start() {
       () => storage,
     ),
   );
-  if (!(await holdTheGame(lock))) return;
+  if (!(await holdTheGame(lock, playHere !== null))) return;
   // The saved files must be in memory before the game starts: its first act is to load them. They
   // are read only now that no other tab can write them.
   storage = await SaveStorage.open({ log: (line) => console.warn(`[scrapsmith] ${line}`) });
+  if (storage.newerVersion) {
+    // A newer build of the game has taken the saves over: only it may open them.
+    lock.release();
+    showScreen('updated');
+    return;
+  }
+  // Nothing is stored unless this tab surely holds the game.
+  storage.guard = lock;
   core = await corePromise;
   storage.onResult = (name, stored) => {
     if (!closed) core.writeResult(name, stored);
+  };
+  let toldStoreEmptied = false;
+  storage.onStoreEmptied = () => {
+    if (closed || toldStoreEmptied) return;
+    toldStoreEmptied = true;
+    core.showMessage(STORE_EMPTIED_MESSAGE);
   };
 
   core.init(gameSeed(), platformKind());
@@ -147,13 +177,29 @@ async function start() {
     if (quitRequested) close();
   };
 
-  function close() {
+  // The game closes (Quit, or the page goes away): the last save starts at once.
+  function close({ leaving = false } = {}) {
     if (closed) return;
     closed = true;
     disconnect();
     core.close();
+    storage.drain();
     showScreen('closed');
-    storage.flush().then(() => lock.release());
+    if (leaving) {
+      // IndexedDB runs that save before anything a page after this one reads.
+      lock.leave();
+      storage.stopWriting();
+    } else {
+      storage.flush().then(() => lock.release());
+    }
+  }
+
+  // Stops the game where it is and writes nothing more.
+  function stop(screen) {
+    closed = true;
+    disconnect();
+    storage.stopWriting();
+    showScreen(screen);
   }
 
   // Another tab asks for the game: save both files, stop, and let go once they are on disk.
@@ -171,10 +217,32 @@ async function start() {
     showScreen('elsewhere');
   });
 
+  // The lease turned out to be another tab's (this tab was asleep past its end): that tab plays.
+  lock.onLost = () => {
+    if (!closed) stop('elsewhere');
+  };
+
+  // A newer build in another tab opens the saves: save, let it have them, and say so.
+  storage.onNewerVersion = () => {
+    if (!closed) {
+      closed = true;
+      disconnect();
+      core.release();
+      showScreen('updated');
+    }
+    storage.closeForNewerVersion();
+    lock.release();
+  };
+
   function onAnimationFrame(nowMs) {
     if (closed) return;
     requestAnimationFrame(onAnimationFrame);
     if (nowMs < nextFrameMs - FRAME_SLACK_MS) return;
+    // Not a frame while the game may be another tab's; the lease is renewed first.
+    if (!lock.sure()) {
+      lock.confirm();
+      return;
+    }
     // Keep the cadence; after a long pause (hidden tab) start counting again from now.
     nextFrameMs += frameIntervalMs;
     if (nextFrameMs < nowMs) nextFrameMs = nowMs + frameIntervalMs;
@@ -191,9 +259,11 @@ async function start() {
 
   // A hidden page gets no animation frames, so the focus loss is delivered by one frame now.
   document.addEventListener('visibilitychange', () => {
-    if (!closed && document.visibilityState === 'hidden') runFrame(performance.now());
+    if (!closed && document.visibilityState === 'hidden' && lock.sure()) {
+      runFrame(performance.now());
+    }
   });
-  window.addEventListener('pagehide', close);
+  window.addEventListener('pagehide', () => close({ leaving: true }));
   // Back from the page cache after closing: the game ended, so start a fresh one.
   window.addEventListener('pageshow', (event) => {
     if (event.persisted && closed) location.reload();
