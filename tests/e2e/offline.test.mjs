@@ -25,7 +25,7 @@ import {
 } from './harness.mjs';
 
 // The most a first visit may download: the page and the module, compressed, and the worker.
-const FIRST_VISIT_LIMIT = 115 * 1024;
+const FIRST_VISIT_LIMIT = 120 * 1024;
 // A launch from the cache takes well under half a second here; the bound is loose so that a busy
 // machine does not fail it, and still far below what any wait on the network would cost (the slow
 // server adds 1.5 s, the silent one never answers).

@@ -244,4 +244,48 @@ describe('two tabs without Web Locks (plain http from a LAN address)', () => {
       await new Promise((resolve) => server.close(resolve));
     }
   });
+  // A holder the browser froze (a tab in the background on a phone) cannot renew its lease: once
+  // it has run out another tab takes the game, and the frozen one, woken, stops without writing.
+  test('a frozen holder loses the game to a new tab and writes nothing when it wakes', async (t) => {
+    const address = lanAddress();
+    if (!address) {
+      t.skip('this machine has no address but loopback ones');
+      return;
+    }
+    const server = await startServer({ roots: [WASM_DIR], host: address, port: 0 });
+    const url = `http://${address}:${server.address().port}/`;
+    const context = await web.browser.newContext({ viewport: PHONE, serviceWorkers: 'block' });
+    try {
+      const first = await newTab(context, url);
+      await waitForState(first.page, 'playing');
+      await finishScrapRun(first.page);
+      // The save a phone makes as the tab goes to the background.
+      await first.page.evaluate(() => {
+        Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+        delete document.visibilityState;
+      });
+      const hidden = await wires(first.page);
+      const session = await context.newCDPSession(first.page);
+      await session.send('Page.setWebLifecycleState', { state: 'frozen' });
+
+      const second = await newTab(context, url);
+      await waitForState(second.page, 'elsewhere');
+      await playHere(second.page);
+      await waitForState(second.page, 'playing');
+      assert.equal(await wires(second.page), hidden);
+      const more = await finishScrapRun(second.page);
+
+      await session.send('Page.setWebLifecycleState', { state: 'active' });
+      await waitForState(first.page, 'elsewhere');
+      await first.page.close({ runBeforeUnload: true });
+      await second.page.reload();
+      await waitForState(second.page, 'playing');
+      assert.ok((await wires(second.page)) >= more);
+      assert.deepEqual([...first.errors, ...second.errors], []);
+    } finally {
+      await context.close();
+      await new Promise((resolve) => server.close(resolve));
+    }
+  });
 });
