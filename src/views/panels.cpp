@@ -14,28 +14,16 @@ using S = OnShow;
     element, "Inventory." #Stem "Show", "Inventory." #Stem "Hide", kind, onShow \
   }
 
-// The command names are written whole ("Inventory.ProcessingCanvasShow") by the macro from the
-// stem, next to the element they switch.
-constexpr std::array<PanelRow, kPanelCount> kRows{{
+// The panels that are not sale panels, in their order. The command names are written whole
+// ("Inventory.ProcessingCanvasShow") by the macro from the stem, next to the element they switch.
+constexpr PanelRow kFixedRows[] = {
     SS_PANEL(ProcessingCanvas, "processingCanvas", K::Canvas, S::Nothing),
     SS_PANEL(BonusScrapCanvas, "bonusScrapCanvas", K::Canvas, S::Own),
     SS_PANEL(SecretUpgradeCanvas, "secretUpgradeCanvas", K::Canvas, S::Nothing),
     SS_PANEL(OfflineEarningsCanvas, "offlineEarningsCanvas", K::Canvas, S::Nothing),
     SS_PANEL(OfflineEarningsLoginCanvas, "offlineEarningsLoginCanvas", K::Canvas, S::Nothing),
-    SS_PANEL(SellWiresCanvas, "sellWiresCanvas", K::Canvas, S::RefreshStock),
-    SS_PANEL(SellSwitchesCanvas, "sellSwitchesCanvas", K::Canvas, S::RefreshStock),
-    SS_PANEL(SellChipsCanvas, "sellChipsCanvas", K::Canvas, S::RefreshStock),
-    SS_PANEL(SellMillberryCanvas, "sellMillberryCanvas", K::Canvas, S::RefreshStock),
-    SS_PANEL(SellNuggetsCanvas, "sellNuggetsCanvas", K::Canvas, S::RefreshStock),
-    SS_PANEL(SellPowderCanvas, "sellPowderCanvas", K::Canvas, S::RefreshStock),
     SS_PANEL(SmeltingCoinsCanvas, "smeltingCoinsCanvas", K::Canvas, S::RefreshStock),
     SS_PANEL(SmeltingBarsCanvas, "smeltingBarsCanvas", K::Canvas, S::RefreshStock),
-    SS_PANEL(SellCopperCoinsCanvas, "sellCopperCoinsCanvas", K::Canvas, S::RefreshStock),
-    SS_PANEL(SellSilverCoinsCanvas, "sellSilverCoinsCanvas", K::Canvas, S::RefreshStock),
-    SS_PANEL(SellGoldCoinsCanvas, "sellGoldCoinsCanvas", K::Canvas, S::RefreshStock),
-    SS_PANEL(SellCopperBarsCanvas, "sellCopperBarsCanvas", K::Canvas, S::RefreshStock),
-    SS_PANEL(SellSilverBarsCanvas, "sellSilverBarsCanvas", K::Canvas, S::RefreshStock),
-    SS_PANEL(SellGoldBarsCanvas, "sellGoldBarsCanvas", K::Canvas, S::RefreshStock),
     SS_PANEL(UpgradesCanvas, "upgradesCanvas", K::Canvas, S::Own),
     SS_PANEL(PrestigeCanvas, "prestigeCanvas", K::Canvas, S::Nothing),
     SS_PANEL(ExitCanvas, "exitCanvas", K::Canvas, S::Own),
@@ -43,7 +31,27 @@ constexpr std::array<PanelRow, kPanelCount> kRows{{
     SS_PANEL(TutorialCanvas, "tutorialCanvas", K::Element, S::Nothing),
     SS_PANEL(NoSoulCoinsWarningPanel, "noSoulCoinsWarningPanel", K::Element, S::Nothing),
     SS_PANEL(ActivatePrestigeWarningPanel, "activatePrestigeWarningPanel", K::Element, S::Nothing),
-}};
+};
+static_assert(std::size(kFixedRows) + kItemKindCount == kPanelCount,
+              "kFixedRows: every Panel but the sale panels needs one row");
+
+// The fixed rows in order, with each kind's sale panel (from its item row) at SalePanelOf(kind).
+constexpr std::array<PanelRow, kPanelCount> kRows = [] {
+  std::array<PanelRow, kPanelCount> rows{};
+  std::array<bool, kPanelCount> sale{};
+  for (const ItemRow& item : kItemRows) {
+    const auto at = static_cast<std::size_t>(SalePanelOf(item.kind));
+    rows[at] = {item.panel, item.showPanel, item.hidePanel, K::Canvas, S::RefreshStock};
+    sale[at] = true;
+  }
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < kPanelCount; ++i) {
+    if (!sale[i]) {
+      rows[i] = kFixedRows[next++];
+    }
+  }
+  return rows;
+}();
 
 #undef SS_PANEL
 
@@ -92,7 +100,8 @@ void Panels::HideAtStart() {
       // The tutorial hides its own panel when it starts; the load decides about the login panel.
       Hide(panel);
     }
-    if (panel == Panel::SellPowderCanvas) {
+    if (static_cast<std::size_t>(panel) + 1 ==
+        static_cast<std::size_t>(Panel::SmeltingCoinsCanvas)) {
       inventory->UpdateInventoryText();
     }
   }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/game_services.h"
+#include "core/item_kind.h"
 #include "core/view_bindings.h"
 
 namespace ss {
@@ -29,36 +30,61 @@ struct PanelRow {
   OnShow onShow;
 };
 
-// Every panel, in the order the start-up hides them.
+// The sale panels of the kinds that are not smelted come before the smelting panels, those of
+// the smelted kinds (coins and bars) after them; the kinds are ordered so, and so are the panels.
+constexpr bool IsSmelted(const ItemRow& row) {
+  return row.sellTime == SellTime::Coins || row.sellTime == SellTime::Bars;
+}
+inline constexpr std::size_t kUnsmeltedKindCount = [] {
+  std::size_t count = 0;
+  for (const ItemRow& row : kItemRows) {
+    count += IsSmelted(row) ? 0 : 1;
+  }
+  return count;
+}();
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kItemKindCount; ++i) {
+        if (IsSmelted(kItemRows[i]) != (i >= kUnsmeltedKindCount)) {
+          return false;
+        }
+      }
+      return true;
+    }(),
+    "kItemRows: the smelted kinds (a .sellTime of Coins or Bars) come after all the others");
+
+// Every panel, in the order the start-up hides them. The sale panels have no names here: each
+// kind's is SalePanelOf(kind), its element and commands come from its item row.
 enum class Panel : int {
   ProcessingCanvas,
   BonusScrapCanvas,
   SecretUpgradeCanvas,
   OfflineEarningsCanvas,
   OfflineEarningsLoginCanvas,
-  SellWiresCanvas,
-  SellSwitchesCanvas,
-  SellChipsCanvas,
-  SellMillberryCanvas,
-  SellNuggetsCanvas,
-  SellPowderCanvas,
-  SmeltingCoinsCanvas,
+  FirstSalePanel,
+  SmeltingCoinsCanvas = FirstSalePanel + static_cast<int>(kUnsmeltedKindCount),
   SmeltingBarsCanvas,
-  SellCopperCoinsCanvas,
-  SellSilverCoinsCanvas,
-  SellGoldCoinsCanvas,
-  SellCopperBarsCanvas,
-  SellSilverBarsCanvas,
-  SellGoldBarsCanvas,
-  UpgradesCanvas,
+  UpgradesCanvas = SmeltingBarsCanvas + 1 + static_cast<int>(kItemKindCount - kUnsmeltedKindCount),
   PrestigeCanvas,
   ExitCanvas,
   HelpCanvas,
   TutorialCanvas,
   NoSoulCoinsWarningPanel,
   ActivatePrestigeWarningPanel,
+  // Not a panel: one past the last.
+  End,
 };
-inline constexpr std::size_t kPanelCount = 26;
+inline constexpr std::size_t kPanelCount = static_cast<std::size_t>(Panel::End);
+
+// The sale panel of a kind.
+constexpr Panel SalePanelOf(ItemKind kind) {
+  const int offset = static_cast<int>(Index(kind));
+  return Index(kind) < kUnsmeltedKindCount
+             ? static_cast<Panel>(static_cast<int>(Panel::FirstSalePanel) + offset)
+             : static_cast<Panel>(static_cast<int>(Panel::SmeltingBarsCanvas) + 1 + offset -
+                                  static_cast<int>(kUnsmeltedKindCount));
+}
+
 const std::array<PanelRow, kPanelCount>& PanelRows();
 inline const PanelRow& RowOf(Panel panel) {
   return PanelRows()[static_cast<std::size_t>(panel)];
@@ -87,7 +113,7 @@ class Panels {
   void Show(Panel panel);
   void Hide(Panel panel);
   // The start-up hides every panel in row order but the tutorial's and the offline login's,
-  // refreshing the stock labels after the first six sale panels (before the smelting panels).
+  // refreshing the stock labels after the sale panels that come before the smelting panels.
   void HideAtStart();
 
   // The exit prompt also records that it shows; the help panel hides helpButton while it shows.

@@ -104,7 +104,7 @@ void Tutorial::Step3Continue() {
   if (step3Counter >= kStep3Sales) {
     Step3TransformHide();
     Step4TransformShow();
-    panels->Hide(Panel::SellWiresCanvas);
+    panels->Hide(SalePanelOf(ItemKind::ElectricalWires));
   }
 }
 
@@ -146,7 +146,7 @@ void Tutorial::Step9() {
 void Tutorial::Step10() {
   Step10TransformHide();
   Step11TransformShow();
-  panels->Hide(Panel::SellMillberryCanvas);
+  panels->Hide(SalePanelOf(ItemKind::MillberryCopper));
 }
 
 void Tutorial::Step11() {

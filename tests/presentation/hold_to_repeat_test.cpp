@@ -106,7 +106,7 @@ TEST(HoldToRepeat, ASecondButtonAfterLeavingTheFirstStartsAgainAtHalfSecondWaits
   w.Pointer("sellWiresButton", PointerEvent::Down);
   w.t.RunSeconds(2.0);  // the delay is well below 0.5 by now
   w.Pointer("sellWiresButton", PointerEvent::Leave);
-  w.t.scene().panels.Hide(Panel::SellWiresCanvas);
+  w.t.scene().panels.Hide(SalePanelOf(ItemKind::ElectricalWires));
   w.t.inventory().stock[ItemKind::Switches] = 1000;
   w.t.Tap("switchesIconButton");
 
@@ -144,7 +144,8 @@ TEST(HoldToRepeat, EveryEndOfAHoldStopsTheRepeats) {
          w.t.RunFrames(1);
        }},
       // The button went out of reach under the finger.
-      {"panel closed", [](WiresPanel& w) { w.t.scene().panels.Hide(Panel::SellWiresCanvas); }},
+      {"panel closed",
+       [](WiresPanel& w) { w.t.scene().panels.Hide(SalePanelOf(ItemKind::ElectricalWires)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,7 +180,7 @@ TEST(HoldToRepeat, ATapSellsExactlyOnce) {
 
 TEST(HoldToRepeat, ASellManyThatHidesItselfIsNotRepeatedUnseen) {
   WiresPanel w;
-  w.t.scene().panels.Hide(Panel::SellWiresCanvas);
+  w.t.scene().panels.Hide(SalePanelOf(ItemKind::ElectricalWires));
   w.t.Tap("electricalWiresIconButton");  // 100,000 wires: the sell-many is offered
   ASSERT_TRUE(w.t.element("sellMultipleWiresButton").ActiveSelf());
   w.Pointer("sellMultipleWiresButton", PointerEvent::Down);

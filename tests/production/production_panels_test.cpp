@@ -132,7 +132,7 @@ TEST(ProductionPanels, EverySellPanelHoldsItsAutomaticToggleAndSellBar) {
 
   // A tap on the toggle of an open panel switches selling on with the toggle itself as button.
   p.inv().SilverBars(5);
-  p.t.scene().panels.Show(Panel::SellSilverBarsCanvas);
+  p.t.scene().panels.Show(SalePanelOf(ItemKind::SilverBars));
   p.t.Tap("silverBarsAutoButton");
   EXPECT_TRUE(p.money().AutoSelling(ItemKind::SilverBars));
   EXPECT_TRUE(IsActiveColor(p.t.element("silverBarsAutoButton")));

@@ -31,20 +31,20 @@ const PanelCase kPanels[] = {
     {"OfflineEarningsCanvas", Panel::OfflineEarningsCanvas, Kind::CanvasPanel, false, false},
     {"OfflineEarningsLoginCanvas", Panel::OfflineEarningsLoginCanvas, Kind::CanvasPanel, false,
      false},
-    {"SellWiresCanvas", Panel::SellWiresCanvas, Kind::CanvasPanel, true, true},
-    {"SellSwitchesCanvas", Panel::SellSwitchesCanvas, Kind::CanvasPanel, true, true},
-    {"SellChipsCanvas", Panel::SellChipsCanvas, Kind::CanvasPanel, true, true},
-    {"SellMillberryCanvas", Panel::SellMillberryCanvas, Kind::CanvasPanel, true, true},
-    {"SellNuggetsCanvas", Panel::SellNuggetsCanvas, Kind::CanvasPanel, true, true},
-    {"SellPowderCanvas", Panel::SellPowderCanvas, Kind::CanvasPanel, true, true},
+    {"SellWiresCanvas", SalePanelOf(ItemKind::ElectricalWires), Kind::CanvasPanel, true, true},
+    {"SellSwitchesCanvas", SalePanelOf(ItemKind::Switches), Kind::CanvasPanel, true, true},
+    {"SellChipsCanvas", SalePanelOf(ItemKind::ComputerChips), Kind::CanvasPanel, true, true},
+    {"SellMillberryCanvas", SalePanelOf(ItemKind::MillberryCopper), Kind::CanvasPanel, true, true},
+    {"SellNuggetsCanvas", SalePanelOf(ItemKind::SilverNuggets), Kind::CanvasPanel, true, true},
+    {"SellPowderCanvas", SalePanelOf(ItemKind::GoldPowder), Kind::CanvasPanel, true, true},
     {"SmeltingCoinsCanvas", Panel::SmeltingCoinsCanvas, Kind::CanvasPanel, true, false},
     {"SmeltingBarsCanvas", Panel::SmeltingBarsCanvas, Kind::CanvasPanel, true, false},
-    {"SellCopperCoinsCanvas", Panel::SellCopperCoinsCanvas, Kind::CanvasPanel, true, true},
-    {"SellSilverCoinsCanvas", Panel::SellSilverCoinsCanvas, Kind::CanvasPanel, true, true},
-    {"SellGoldCoinsCanvas", Panel::SellGoldCoinsCanvas, Kind::CanvasPanel, true, true},
-    {"SellCopperBarsCanvas", Panel::SellCopperBarsCanvas, Kind::CanvasPanel, true, true},
-    {"SellSilverBarsCanvas", Panel::SellSilverBarsCanvas, Kind::CanvasPanel, true, true},
-    {"SellGoldBarsCanvas", Panel::SellGoldBarsCanvas, Kind::CanvasPanel, true, true},
+    {"SellCopperCoinsCanvas", SalePanelOf(ItemKind::CopperCoins), Kind::CanvasPanel, true, true},
+    {"SellSilverCoinsCanvas", SalePanelOf(ItemKind::SilverCoins), Kind::CanvasPanel, true, true},
+    {"SellGoldCoinsCanvas", SalePanelOf(ItemKind::GoldCoins), Kind::CanvasPanel, true, true},
+    {"SellCopperBarsCanvas", SalePanelOf(ItemKind::CopperBars), Kind::CanvasPanel, true, true},
+    {"SellSilverBarsCanvas", SalePanelOf(ItemKind::SilverBars), Kind::CanvasPanel, true, true},
+    {"SellGoldBarsCanvas", SalePanelOf(ItemKind::GoldBars), Kind::CanvasPanel, true, true},
     {"UpgradesCanvas", Panel::UpgradesCanvas, Kind::CanvasPanel, false, false},
     {"PrestigeCanvas", Panel::PrestigeCanvas, Kind::CanvasPanel, false, true},
     {"ExitCanvas", Panel::ExitCanvas, Kind::CanvasPanel, false, true},
@@ -72,6 +72,23 @@ struct Panels {
   TestScene t;
   CommandTable commands;
 };
+
+// The rows keep the order the start-up hides them in (and docs/controls.md lists them in), with
+// each sale panel's element and commands taken from its item row.
+TEST(Panels, RowsFollowThePanelOrderWithTheSalePanelsFromTheItemRows) {
+  ASSERT_EQ(std::size(kPanels), kPanelCount);
+  for (std::size_t i = 0; i < kPanelCount; ++i) {
+    SCOPED_TRACE(kPanels[i].stem);
+    EXPECT_EQ(static_cast<std::size_t>(kPanels[i].panel), i);
+    const PanelRow& row = PanelRows()[i];
+    EXPECT_EQ(std::string(row.show), std::string("Inventory.") + kPanels[i].stem + "Show");
+    EXPECT_EQ(std::string(row.hide), std::string("Inventory.") + kPanels[i].stem + "Hide");
+  }
+  for (const ItemRow& item : kItemRows) {
+    SCOPED_TRACE(item.name);
+    EXPECT_STREQ(RowOf(SalePanelOf(item.kind)).element, item.panel);
+  }
+}
 
 TEST(Panels, EveryShowAndHideCommandSwitchesItsPanel) {
   Panels p;
