@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/saturating.h"
+
 namespace ss {
 
 namespace {
@@ -103,7 +105,7 @@ double BonusAmount(int code, double baseValue, double networth) {
       return std::floor(baseValue);
     }
   }
-  return std::floor(baseValue * c->numerator / c->denominator);
+  return std::floor(Saturate(baseValue * c->numerator / c->denominator));
 }
 
 bool IsCreditable(double amount) {

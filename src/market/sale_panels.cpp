@@ -1,5 +1,6 @@
 // The set-up of the sale panels' sell-many buttons.
 
+#include "core/saturating.h"
 #include "market/money.h"
 #include "state/inventory.h"
 
@@ -30,7 +31,7 @@ void Money::SetUpSellMany(ItemKind kind) {
   SetupMultipleSellButton(inventory->stock[kind], panel.sellManyButton);
   // Also when the button was just hidden: the label then shows the amount left from before.
   inventory->MultiValueItemAmountEnding("Value: $", panel.sellManyValueText,
-                                        Value(kind) * sellMultipleItemAmount);
+                                        SaturatingMultiply(Value(kind), sellMultipleItemAmount));
 }
 
 }  // namespace ss

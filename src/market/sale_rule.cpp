@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/saturating.h"
+
 namespace ss {
 
 Sale SellOne(ItemStock& stock, ItemKind kind, double unitValue, double& cash) {
@@ -9,7 +11,7 @@ Sale SellOne(ItemStock& stock, ItemKind kind, double unitValue, double& cash) {
     return Sale{.kind = kind, .refusal = SaleRefusal::EmptyStock};
   }
   stock[kind] -= 1;
-  cash += unitValue;
+  cash = SaturatingAdd(cash, unitValue);
   return Sale{.kind = kind, .amount = 1, .value = unitValue};
 }
 
@@ -25,8 +27,8 @@ Sale SellMany(ItemStock& stock, ItemKind kind, double unitValue, double offered,
     return Sale{.kind = kind, .refusal = SaleRefusal::NothingOffered};
   }
   stock[kind] -= amount;
-  const double value = unitValue * amount;
-  cash += value;
+  const double value = SaturatingMultiply(unitValue, amount);
+  cash = SaturatingAdd(cash, value);
   return Sale{.kind = kind, .amount = amount, .value = value};
 }
 

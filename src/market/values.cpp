@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/saturating.h"
 #include "market/money.h"
 #include "state/inventory.h"
 #include "state/soul_coin_balance.h"
@@ -22,7 +23,7 @@ void Money::SetValues() {
   if (soulCoins != nullptr && soulCoins->ActiveSoulCoins() > 0) {
     const double factor = soulCoins->SoulCoinsTotalBonusPercent() / 100.0 + 1.0;
     for (const ItemRow& row : kItemRows) {
-      Value(row.kind) = factor * row.baseValue;
+      Value(row.kind) = SaturatingMultiply(factor, row.baseValue);
     }
   }
   for (const ItemRow& row : kItemRows) {
@@ -46,9 +47,9 @@ void Money::UpdateBalanceText() {
 double Money::CountNetWorth() const {
   double total = 0;
   for (const ItemRow& row : kItemRows) {
-    total += inventory->stock[row.kind] * Value(row.kind);
+    total = SaturatingAdd(total, SaturatingMultiply(inventory->stock[row.kind], Value(row.kind)));
   }
-  total += balance;
+  total = SaturatingAdd(total, balance);
   return RoundCents(total);
 }
 

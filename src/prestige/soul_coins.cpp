@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/number_format.h"
+#include "core/saturating.h"
 #include "presentation/scrolling_score.h"
 #include "state/inventory.h"
 #include "upgrades/upgrades.h"
@@ -66,11 +67,12 @@ SoulCoinPurchase SoulCoins::BuyMax() {
   SetPrices();  // as in BuyOne
   SetBulkAmount();
   const double amount = soulCoinBuyMaxAmount;
-  const SoulCoinPurchase purchase{.coins = amount,
-                                  .copperPaid = std::floor(amount * soulCoinCopperPrice),
-                                  .silverPaid = std::floor(amount * soulCoinSilverPrice),
-                                  .goldPaid = std::floor(amount * soulCoinGoldPrice)};
-  inactiveSoulCoins += amount;
+  const SoulCoinPurchase purchase{
+      .coins = amount,
+      .copperPaid = std::floor(SaturatingMultiply(amount, soulCoinCopperPrice)),
+      .silverPaid = std::floor(SaturatingMultiply(amount, soulCoinSilverPrice)),
+      .goldPaid = std::floor(SaturatingMultiply(amount, soulCoinGoldPrice))};
+  inactiveSoulCoins = SaturatingAdd(inactiveSoulCoins, amount);
   stock_.Stock(ItemKind::CopperBars) -= purchase.copperPaid;
   stock_.Stock(ItemKind::SilverBars) -= purchase.silverPaid;
   stock_.Stock(ItemKind::GoldBars) -= purchase.goldPaid;
@@ -78,22 +80,22 @@ SoulCoinPurchase SoulCoins::BuyMax() {
 }
 
 void SoulCoins::Activate() {
-  activeSoulCoins += inactiveSoulCoins;
+  activeSoulCoins = SaturatingAdd(activeSoulCoins, inactiveSoulCoins);
   inactiveSoulCoins = 0;
 }
 
 void SoulCoins::SetSoulCoinsTotalBonusPercent() {
   if (activeSoulCoins > 0) {
-    soulCoinsTotalBonusPercent =
-        activeSoulCoins * (static_cast<double>(upgrades_.PrestigeUpgradeLevel()) + 10.0);
+    soulCoinsTotalBonusPercent = SaturatingMultiply(
+        activeSoulCoins, static_cast<double>(upgrades_.PrestigeUpgradeLevel()) + 10.0);
   } else {
     soulCoinsTotalBonusPercent = 0;
   }
 }
 
 void SoulCoins::SetInactiveSoulCoinsTotalBonusPercent() {
-  inactiveSoulCoinsTotalBonusPercent =
-      TotalSoulCoins() * (static_cast<double>(upgrades_.PrestigeUpgradeLevel()) + 10.0);
+  inactiveSoulCoinsTotalBonusPercent = SaturatingMultiply(
+      TotalSoulCoins(), static_cast<double>(upgrades_.PrestigeUpgradeLevel()) + 10.0);
 }
 
 double SoulCoins::GetSoulCoinBuyMaxAmount() {
@@ -137,12 +139,14 @@ void SoulCoins::HideShowMaxButton() {
 }
 
 void SoulCoins::SoulCoinSetMaxPrice() {
-  stock_.PrestigeItemAmountEnding(copperBarMaxPriceText,
-                                  std::floor(soulCoinBuyMaxAmount * soulCoinCopperPrice));
-  stock_.PrestigeItemAmountEnding(silverBarMaxPriceText,
-                                  std::floor(soulCoinBuyMaxAmount * soulCoinSilverPrice));
-  stock_.PrestigeItemAmountEnding(goldBarMaxPriceText,
-                                  std::floor(soulCoinBuyMaxAmount * soulCoinGoldPrice));
+  stock_.PrestigeItemAmountEnding(
+      copperBarMaxPriceText,
+      std::floor(SaturatingMultiply(soulCoinBuyMaxAmount, soulCoinCopperPrice)));
+  stock_.PrestigeItemAmountEnding(
+      silverBarMaxPriceText,
+      std::floor(SaturatingMultiply(soulCoinBuyMaxAmount, soulCoinSilverPrice)));
+  stock_.PrestigeItemAmountEnding(
+      goldBarMaxPriceText, std::floor(SaturatingMultiply(soulCoinBuyMaxAmount, soulCoinGoldPrice)));
 }
 
 void SoulCoins::UpdatePrestigeText() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/property.h"
+#include "core/saturating.h"
 #include "core/view_bindings.h"
 #include "prestige/soul_coin_rules.h"
 #include "state/soul_coin_balance.h"
@@ -48,7 +49,9 @@ class SoulCoins final : public SoulCoinBalance {
   void InactiveSoulCoins(double value) { inactiveSoulCoins = value; }
   double ActiveSoulCoins() const override { return activeSoulCoins; }
   void ActiveSoulCoins(double value) override { activeSoulCoins = value; }
-  double TotalSoulCoins() const override { return inactiveSoulCoins + activeSoulCoins; }
+  double TotalSoulCoins() const override {
+    return SaturatingAdd(inactiveSoulCoins, activeSoulCoins);
+  }
   SS_PROPERTY(SoulCoinGoldPrice, soulCoinGoldPrice)
   SS_PROPERTY(SoulCoinSilverPrice, soulCoinSilverPrice)
   SS_PROPERTY(SoulCoinCopperPrice, soulCoinCopperPrice)

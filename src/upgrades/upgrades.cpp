@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/saturating.h"
 #include "market/money.h"
 #include "presentation/scrolling_score.h"
 #include "stats/statistics.h"
@@ -75,7 +76,8 @@ void Upgrades::GoldBarMaterialUpgradeSetPrice() {
 void Upgrades::prestigeUpgradeSetPrice() {
   const int n = PrestigeUpgradeLevel();
   const double factor = n <= 19 ? 2.0 : (n <= 49 ? 1.5 : 1.25);
-  prestigeUpgradePrice *= factor;
+  // The price stops at the largest amount: an infinite one would read as damaged at the next load.
+  prestigeUpgradePrice = SaturatingMultiply(prestigeUpgradePrice, factor);
 }
 
 int& Upgrades::Level(UpgradeLine line) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/saturating.h"
 #include "prestige/soul_coin_rules.h"
 
 namespace ss {
@@ -49,14 +50,15 @@ PrestigeAdvice AdvisePrestige(const std::array<double, 3>& bars, double totalSou
     for (int k = 0; k < 3; ++k) {
       left[k] -= std::floor(bought * price[k]);
     }
-    total += bought;
-    advice.coinsBuyable += bought;
+    total = SaturatingAdd(total, bought);
+    advice.coinsBuyable = SaturatingAdd(advice.coinsBuyable, bought);
     // A purchase that stopped short of the tier's end used up the bars.
     if (NextTierStart(total - bought) != total) {
       break;
     }
   }
-  advice.bonusPercent = advice.coinsBuyable * (static_cast<double>(prestigeUpgradeLevel) + 10.0);
+  advice.bonusPercent =
+      SaturatingMultiply(advice.coinsBuyable, static_cast<double>(prestigeUpgradeLevel) + 10.0);
 
   advice.nextTier = NextTierStart(totalSoulCoins);
   if (advice.nextTier == 0) {
