@@ -4,10 +4,14 @@
 //
 // Every request of the shell is answered from the cache and never waits on the network. The
 // network is asked only in the background: the browser fetches this script on a navigation (and
-// when the page asks, see main.js); a changed script is a newer build, which installs its own
-// cache beside the running one and waits. It takes over once no tab of the old build is open, so
-// the next launch runs it and one page never mixes two builds' files (a running page of the old
-// build keeps its module and writes its saves as before). Then the caches of older builds go.
+// when the page asks, see offline.js); a changed script is a newer build, which installs its own
+// cache beside the running one and waits. It takes over at the next launch, so one page never
+// mixes two builds' files (a running page of the old build keeps its module and writes its saves
+// as before). Then the caches of older builds go. The browser lets it take over once no tab of
+// the old build is open, but it lets go of a closed tab only a moment after it closes, and of a
+// reloaded one only once the new page has been answered, so a launch may still be answered by
+// the old build: once that page holds the game (no tab plays the old build then) it asks the
+// waiting build to take over and starts again on it (offline.js).
 //
 // Other files (the install icons) are fetched when the browser asks for them and kept in the same
 // cache from then on; they are not part of the shell, so a first visit does not download them.
@@ -37,6 +41,11 @@ self.addEventListener('activate', (event) => {
         ),
       ),
   );
+});
+
+// A page of the older build that holds the game (no other tab plays it) hands it to this one.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') self.skipWaiting();
 });
 
 // The page's own addresses: the scope (where the shell is kept) and its index.html, with any query

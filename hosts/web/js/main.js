@@ -5,6 +5,7 @@ import { connectFocus } from './focus.js';
 import { connectInput } from './input.js';
 import { Renderer } from './renderer.js';
 import { GameLock } from './game_lock.js';
+import { newerBuildTookOver, registerOfflinePlay } from './offline.js';
 import { chooseFile, downloadFile, SaveStorage } from './storage.js';
 
 const root = document.getElementById('game');
@@ -48,9 +49,6 @@ function askForPersistentStorage() {
     () => {},
   );
 }
-
-// How often a long session asks for a newer build (the browser asks by itself on each launch).
-const UPDATE_CHECK_MS = 60 * 60 * 1000;
 
 // The game runs in one tab of a profile at a time (game_lock.js): this one, once it holds the
 // game; otherwise the page says the game is open elsewhere and offers to play here. After "Play
@@ -134,6 +132,11 @@ async function start() {
     ),
   );
   if (!(await holdTheGame(lock, playHere !== null))) return;
+  if (await newerBuildTookOver()) {
+    lock.release();
+    location.reload();
+    return;
+  }
   // The saved files must be in memory before the game starts: its first act is to load them. They
   // are read only now that no other tab can write them.
   storage = await SaveStorage.open({ log: (line) => console.warn(`[scrapsmith] ${line}`) });
@@ -277,15 +280,4 @@ function fail(error) {
 
 start().catch(fail);
 
-// Offline play (sw.js): the page and the module come from the worker's cache. A newer build is
-// fetched in the background and runs from the next launch.
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').then(
-    (registration) => {
-      setInterval(() => registration.update().catch(() => {}), UPDATE_CHECK_MS);
-    },
-    (error) => {
-      console.warn('Offline play is not available:', error);
-    },
-  );
-}
+registerOfflinePlay();
