@@ -53,7 +53,8 @@ async function tabTo(page, name, limit = 80) {
 
 describe('accessibility', () => {
   test('the main screen and every panel have no serious or critical finding', async () => {
-    await web.withGame({ clock: true }, async (page) => {
+    // The checker waits on timers of its own, so the clock runs.
+    await web.withGame({ clock: 'running' }, async (page) => {
       await page.clock.runFor(200);
       assert.deepEqual(await serious(page), [], 'main screen');
       for (const [panel, via] of PANELS) {

@@ -1,15 +1,41 @@
 // Floating texts on the page: fast taps do not pile up, gains rise in their own row, and no
-// floating text wraps.
+// floating text wraps. The page runs on Playwright's paused fake clock, so that a text lives as
+// long as the game says whatever the test's own steps cost.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { countdown, el, floatingTexts, tapScrapRun, useSite, waitForFloat } from './harness.mjs';
+import { countdown, el, floatingTexts, useSite, waitForFloat } from './harness.mjs';
 
 const web = useSite();
+const GAME = { query: '?seed=7', clock: true };
+// A fast player's taps: this far apart on the page's clock.
+const TAP_GAP_MS = 50;
+
+// Real pointer input at the middle of the Scrap Run control, TAP_GAP_MS apart; then the frame
+// that shows what the last one did.
+async function tapScrapRun(page, times) {
+  const box = await el(page, 'scrapRunButton').boundingBox();
+  for (let i = 0; i < times; i++) {
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await page.clock.runFor(TAP_GAP_MS);
+  }
+}
+
+// A tap on a control, then the frames that deliver it.
+async function tap(page, name) {
+  await el(page, name).click();
+  await page.clock.runFor(500);
+}
+
+// The first frames: the Scrap Run is counting down.
+async function started(page) {
+  await page.clock.runFor(100);
+  await countdown(page);
+}
 
 describe('floating texts', () => {
   test('fast taps spread sideways and about eight show at once', async () => {
-    await web.withGame(async (page) => {
-      await countdown(page);
+    await web.withGame(GAME, async (page) => {
+      await started(page);
       await tapScrapRun(page, 40);
       const shown = (await floatingTexts(page))
         .filter((f) => f.classes.includes('float-tap') && !f.retired)
@@ -21,8 +47,8 @@ describe('floating texts', () => {
   });
 
   test('gains rise inside their own row and a refusal keeps to one line on the screen', async () => {
-    await web.withGame(async (page) => {
-      await countdown(page);
+    await web.withGame(GAME, async (page) => {
+      await started(page);
       await tapScrapRun(page, 61);
       for (const row of ['electricalWiresIconButton', 'switchesIconButton']) {
         await page.waitForFunction(
@@ -39,8 +65,8 @@ describe('floating texts', () => {
           `${row}: the gain starts inside its row`,
         );
       }
-      await el(page, 'upgradesButton').click();
-      await el(page, 'chipsUpgradeBuyButton').click();
+      await tap(page, 'upgradesButton');
+      await tap(page, 'chipsUpgradeBuyButton');
       await waitForFloat(page, 'float-message');
       const message = (await floatingTexts(page)).find((f) => f.classes.includes('float-message'));
       const fontSize = await page.evaluate(() => {

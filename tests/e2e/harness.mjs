@@ -16,6 +16,10 @@ export const WEB_DIR = path.join(REPO, 'hosts/web');
 export const WASM_DIR =
   process.env.SCRAPSMITH_WASM_DIR ?? path.join(REPO, 'build/wasm/hosts/web/site');
 
+// How far past the moment of installing a fake clock the page's clock is paused (more than the
+// two calls ever take, so that the pause is ahead of the clock).
+const PAUSE_AHEAD_MS = 60_000;
+
 export const PHONE = { width: 390, height: 844 };
 export const DESKTOP = { width: 1280, height: 800 };
 
@@ -106,8 +110,10 @@ export async function storeSaveFile(page, siteUrl, name, bytes) {
 // A page of the game with its console errors and page errors collected in `errors`. The player
 // has finished the tutorial, whose highlights would otherwise sit over the controls a test taps;
 // with `newPlayer` the game starts with no save at all, tutorial and all. With `clock` the page
-// runs on Playwright's fake clock from the start: no frame runs until the test moves the clock on
-// (page.clock.runFor).
+// runs on Playwright's fake clock from the start, paused: no frame runs and no time passes until
+// the test moves the clock on (page.clock.runFor), however long the test's own steps take. With
+// `clock: 'running'` the fake clock also follows the real one between the test's moves (for
+// scripts of the page's own that wait on timers, such as the accessibility checker).
 export async function openGame(
   browser,
   siteUrl,
@@ -126,7 +132,13 @@ export async function openGame(
     if (message.type() === 'error') errors.push(message.text());
   });
   page.on('pageerror', (error) => errors.push(String(error)));
-  if (clock) await page.clock.install();
+  if (clock) {
+    // An installed clock follows the real one until it is paused; it can only be paused at a time
+    // to come, so a little ahead of the moment it was installed at.
+    const installedAt = Date.now();
+    await page.clock.install({ time: installedAt });
+    if (clock !== 'running') await page.clock.pauseAt(installedAt + PAUSE_AHEAD_MS);
+  }
   if (!newPlayer) {
     await storeSaveFile(page, siteUrl, '/scrapSave.dat', await readFile(TUTORIAL_DONE_SAVE));
   }
