@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game.h"
+#include "scene/test_fill.h"
 
 namespace ss::bench {
 namespace {
@@ -25,8 +26,10 @@ BENCHMARK(BM_FrameEndingAScrapRun);
 void BM_UpdateInventoryTextEveryPanelShowing(benchmark::State& state) {
   BenchGame g;
   Inventory& inv = g.scene().inventory;
-  inv.TestFillInventory();
-  for (Canvas* panel : {inv.processingCanvas, inv.smeltingCoinsCanvas, inv.smeltingBarsCanvas}) {
+  const ProductionCards& cards = g.scene().workarea.cards;
+  TestFill(g.scene());
+  for (Canvas* panel :
+       {cards.processingCanvas, cards.smeltingCoinsCanvas, cards.smeltingBarsCanvas}) {
     if (panel != nullptr) {
       panel->SetDrawing(true);
     }

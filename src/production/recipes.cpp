@@ -29,7 +29,7 @@ constexpr int Times(int a, int b) {
 }
 
 using W = Workarea;
-using I = Inventory;
+using I = ProductionCards;
 
 constexpr std::array<RecipeData, kRecipeCount> kRecipes{{
     {.recipe = Recipe::ProcessWires,

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/decimal.h"
+#include "production/production_cards.h"
 #include "production/progress_bars.h"
 #include "production/workarea.h"
 #include "state/inventory.h"
@@ -26,12 +27,12 @@ struct RecipeOutput {
 
 // Where the recipe's card is and what it shows.
 struct RecipeCard {
-  Canvas* Inventory::*panel = nullptr;
+  Canvas* ProductionCards::*panel = nullptr;
   const char* title = nullptr;  // "Electrical Wires"
   const char* inputIcon = nullptr;
   const char* outputIcon = nullptr;
   // The label of the input's stock against the need.
-  Label* Inventory::*needLabel = nullptr;
+  Label* ProductionCards::*needLabel = nullptr;
   const char* needName = nullptr;
   const char* button = nullptr;      // the process or smelt button
   const char* autoButton = nullptr;  // the automatic toggle

@@ -11,6 +11,7 @@
 #include "core/property.h"
 #include "core/routine_scheduler.h"
 #include "core/view_bindings.h"
+#include "production/production_cards.h"
 
 namespace ss {
 
@@ -82,6 +83,8 @@ class Workarea {
   Element* copperBarTextTransform = nullptr;
   Element* silverBarTextTransform = nullptr;
   Element* goldBarTextTransform = nullptr;
+  // --- The production panels and their cards' need labels (from the scene) ---
+  ProductionCards cards;
   // --- Refusal anchors: processing, coin and bar commands ---
   Element* processWiresButton = nullptr;
   Element* smeltCopperCoinButton = nullptr;

@@ -3,6 +3,7 @@
 
 #include "scene/scene.h"
 #include "scene/scene_parts.h"
+#include "scene/test_fill.h"
 
 namespace ss {
 
@@ -85,7 +86,7 @@ void AddMainScreenCommands(CommandTable& table, Scene& scene) {
   AddCommand(table, "Inventory.OnTap", scene.scrapRunView, &ScrapRunView::OnTap);
   AddCommand(table, "Inventory.ScrapRun", scene.scrapRun, &ScrapRun::Begin);
   SS_COMMAND(table, "Inventory", inv, UpdateInventoryText);
-  SS_COMMAND(table, "Inventory", inv, TestFillInventory);
+  table["Inventory.TestFillInventory"] = [&scene](Element*) { TestFill(scene); };
   // Every panel's show and hide command, named in its row (views/panels.cpp). The panels that
   // do more when they show have their own operations.
   Panels& panels = scene.panels;
@@ -101,8 +102,10 @@ void AddMainScreenCommands(CommandTable& table, Scene& scene) {
              &BonusScrap::BonusScrapCanvasShow);
   AddCommand(table, RowOf(Panel::BonusScrapCanvas).hide, scene.bonusScrap,
              &BonusScrap::BonusScrapCanvasHide);
-  AddCommand(table, RowOf(Panel::UpgradesCanvas).show, inv, &Inventory::UpgradesCanvasShow);
-  AddCommand(table, RowOf(Panel::UpgradesCanvas).hide, inv, &Inventory::UpgradesCanvasHide);
+  AddCommand(table, RowOf(Panel::UpgradesCanvas).show, scene.upgrades,
+             &Upgrades::UpgradesCanvasShow);
+  AddCommand(table, RowOf(Panel::UpgradesCanvas).hide, scene.upgrades,
+             &Upgrades::UpgradesCanvasHide);
   AddCommand(table, RowOf(Panel::ExitCanvas).show, panels, &Panels::ExitCanvasShow);
   AddCommand(table, RowOf(Panel::ExitCanvas).hide, panels, &Panels::ExitCanvasHide);
   AddCommand(table, RowOf(Panel::HelpCanvas).show, panels, &Panels::HelpCanvasShow);

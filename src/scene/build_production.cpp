@@ -24,20 +24,20 @@ struct PanelInfo {
   const char* title;
   const char* tabCaption;
   const char* actionCaption;  // on the card's button
-  Canvas* Inventory::*canvas;
+  Canvas* ProductionCards::*canvas;
   const char* show;  // command names
   const char* hide;
 };
 
 const PanelInfo kPanels[] = {
     {PanelId::Processing, "processingCanvas", "Processing", "Process", "Process",
-     &Inventory::processingCanvas, "Inventory.ProcessingCanvasShow",
+     &ProductionCards::processingCanvas, "Inventory.ProcessingCanvasShow",
      "Inventory.ProcessingCanvasHide"},
     {PanelId::Coins, "smeltingCoinsCanvas", "Coin Smelting", "Coins", "Smelt",
-     &Inventory::smeltingCoinsCanvas, "Inventory.SmeltingCoinsCanvasShow",
+     &ProductionCards::smeltingCoinsCanvas, "Inventory.SmeltingCoinsCanvasShow",
      "Inventory.SmeltingCoinsCanvasHide"},
     {PanelId::Bars, "smeltingBarsCanvas", "Bar Smelting", "Bars", "Smelt",
-     &Inventory::smeltingBarsCanvas, "Inventory.SmeltingBarsCanvasShow",
+     &ProductionCards::smeltingBarsCanvas, "Inventory.SmeltingBarsCanvasShow",
      "Inventory.SmeltingBarsCanvasHide"},
 };
 
@@ -91,7 +91,7 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
   builder.Group(stem + "InputPicture", &head, std::string("recipe-icon ") + c.inputIcon);
   Element& info = builder.Group(stem + "Info", &head, "column grow");
   builder.Text(stem + "Title", &info, "recipe-title", c.title);
-  inv.*c.needLabel = &builder.Text(c.needName, &info, "recipe-need");
+  work.cards.*c.needLabel = &builder.Text(c.needName, &info, "recipe-need");
 
   // What comes out: the output's stock, which is where its gains float up.
   Element& out = builder.Group(stem + "Output", &card, "recipe-output");
@@ -134,9 +134,8 @@ void BuildCard(Scene& scene, SceneBuilder& builder, Canvas& canvas, const Recipe
 }
 
 void BuildPanel(Scene& scene, SceneBuilder& builder, const PanelInfo& p) {
-  Inventory& inv = scene.inventory;
   Canvas& canvas = builder.Panel(p.name, nullptr, "panel production-panel");
-  inv.*p.canvas = &canvas;
+  scene.workarea.cards.*p.canvas = &canvas;
   const std::string stem = p.name;
   builder.Text(stem + "Title", &canvas, "panel-title", p.title);
   scene.Bind(builder.Btn(stem + "CloseButton", &canvas, "btn-close", "Close"), p.hide);

@@ -61,13 +61,13 @@ static_assert(EveryLineOfKindHasOneCard(UpgradeKind::Material, kMaterialLabels),
 
 // The element a label of the recipe's card joins: the row of its need label when the production
 // panel has one, else the panel itself.
-Element* PanelSlot(const Inventory& inv, Recipe recipe) {
+Element* PanelSlot(const ProductionCards& cards, Recipe recipe) {
   const RecipeData& r = RecipeOf(recipe);
-  Label* needLabel = inv.*r.card.needLabel;
+  Label* needLabel = cards.*r.card.needLabel;
   if (needLabel != nullptr && needLabel->Parent() != nullptr) {
     return needLabel->Parent();
   }
-  return inv.*r.card.panel;
+  return cards.*r.card.panel;
 }
 
 void BuildRow(Scene& scene, SceneBuilder& builder, Element& list, const UpgradeLineInfo& info) {
@@ -97,9 +97,9 @@ void BuildRow(Scene& scene, SceneBuilder& builder, Element& list, const UpgradeL
 
 // Appends the cost and material labels to the production panels, which are built before this.
 void BuildPanelLabels(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
+  const ProductionCards& cards = scene.workarea.cards;
   for (const PanelLabel& p : kCostLabels) {
-    Element* slot = PanelSlot(inv, p.recipe);
+    Element* slot = PanelSlot(cards, p.recipe);
     if (slot == nullptr) {
       continue;  // no production panel in this scene
     }
@@ -107,7 +107,7 @@ void BuildPanelLabels(Scene& scene, SceneBuilder& builder) {
         Named(LineInfo(p.line).stem, "CanvasText"), slot, "text-small text-muted recipe-cost");
   }
   for (const PanelLabel& p : kMaterialLabels) {
-    Element* slot = PanelSlot(inv, p.recipe);
+    Element* slot = PanelSlot(cards, p.recipe);
     if (slot == nullptr) {
       continue;
     }
@@ -120,17 +120,17 @@ void BuildPanelLabels(Scene& scene, SceneBuilder& builder) {
 }  // namespace
 
 void BuildUpgrades(Scene& scene, SceneBuilder& builder) {
-  Inventory& inv = scene.inventory;
+  Upgrades& upgrades = scene.upgrades;
 
   Canvas& canvas = builder.Panel("upgradesCanvas", nullptr, "panel panel-full upgrades-panel");
-  inv.upgradesCanvas = &canvas;
+  upgrades.upgradesCanvas = &canvas;
   builder.Text("upgradesCanvasTitle", &canvas, "panel-title", "Upgrades");
   scene.Bind(builder.Btn("upgradesCloseButton", &canvas, "btn-close", "Close"),
              "Inventory.UpgradesCanvasHide");
 
   // The scroll bar moves the scroll view beside it: 1 is the top of the list.
-  inv.upgradeScrollbar = &builder.Bar("upgradeScrollbar", &canvas);
-  inv.upgradeScrollbar->SetValue(1.0f);
+  upgrades.upgradeScrollbar = &builder.Bar("upgradeScrollbar", &canvas);
+  upgrades.upgradeScrollbar->SetValue(1.0f);
   ScrollView& list = builder.Scroll("upgradesScrollView", &canvas, "list upgrades-list");
   for (const UpgradeLineInfo& info : UpgradeCatalogue()) {
     BuildRow(scene, builder, list, info);

@@ -1,5 +1,7 @@
 #include "scene/scene.h"
 
+#include "market/sale_stock_labels.h"
+#include "production/recipe_stock_labels.h"
 #include "scene/scene_parts.h"
 
 namespace ss {
@@ -15,8 +17,11 @@ Scene::Scene(Platform& platform)
 }
 
 void Scene::Wire() {
-  inventory.money = &money;
-  inventory.upgrades = &upgrades;
+  // The stock refresh writes the scrap stocks, then the sale panels, the recipe cards and the
+  // upgrades' material costs.
+  inventory.AddStockLabelStep([this] { ShowSaleStocks(inventory, money.salePanels); });
+  inventory.AddStockLabelStep([this] { ShowRecipeStocks(inventory, workarea.cards, upgrades); });
+  inventory.AddStockLabelStep([this] { upgrades.UpdateMaterialStockTexts(); });
   inventory.scrollingScore = &scrollingScore;
   inventory.soulCoins = &soulCoins;
   money.soulCoins = &soulCoins;

@@ -1,8 +1,6 @@
 #include "state/inventory.h"
 
-#include "market/money.h"
 #include "state/soul_coin_balance.h"
-#include "upgrades/upgrades.h"
 
 namespace ss {
 
@@ -28,7 +26,6 @@ void Inventory::TestFillInventory() {
   if (soulCoins != nullptr) {
     soulCoins->ActiveSoulCoins(1234);
   }
-  money->balance = 58721;
 }
 
 }  // namespace ss

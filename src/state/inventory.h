@@ -1,12 +1,14 @@
 #pragma once
 
-// Inventory: the item stock, the Scrap Run, the panels and the tutorial. This is only the
-// skeleton: each subsystem declares its members in its own fragment (`<folder>/inventory_*.h`,
-// included inside the class below) and defines their operations beside it.
+// Inventory: the stock of the item kinds, its labels and the amount display every subsystem
+// writes its labels with.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/decimal.h"
 #include "core/game_services.h"
@@ -19,12 +21,7 @@
 
 namespace ss {
 
-class Money;
-class Upgrades;
 class ScrollingScore;
-class Workarea;
-class ProgressBars;
-class Statistics;
 class SoulCoinBalance;
 
 class Inventory {
@@ -32,8 +29,6 @@ class Inventory {
   explicit Inventory(GameServices& services);
 
   // --- References (from the scene) ---
-  Money* money = nullptr;
-  Upgrades* upgrades = nullptr;
   ScrollingScore* scrollingScore = nullptr;
   // The test fill sets the active soul coins too.
   SoulCoinBalance* soulCoins = nullptr;
@@ -72,11 +67,26 @@ class Inventory {
 #undef SS_STOCK_PROPERTY
 
   // --- Stock labels (stock_labels.cpp) ---
-  // Refreshes the scrap stocks, the stock of every sale panel that shows, and the stocks and needs
-  // of the production panels that show; run after every stock change.
+  // Refreshes the scrap stocks, then runs the label steps of the subsystems above (the sale
+  // panels, the recipe cards, the material costs) in the order they were added; run after every
+  // stock change.
   void UpdateInventoryText();
-  // Fills the stock for testing.
+  // Adds a step to UpdateInventoryText (at wiring, by the scene).
+  void AddStockLabelStep(std::function<void()> step) {
+    stockLabelSteps_.push_back(std::move(step));
+  }
+  // Fills the stock (and the active soul coins) for testing.
   void TestFillInventory();
+
+  // Memo slots of the stock labels: the scrap stocks by kind, then the sale panels by kind, then
+  // per recipe its output's stock and its stock against need.
+  static constexpr std::size_t kSellSlots = kItemKindCount;
+  static constexpr std::size_t kRecipeSlots = kSellSlots + kItemKindCount;
+  // Stock label and suffix label of one kind, unless the slot shows this amount already.
+  void ShowAmount(std::size_t slot, double amount, Label* text, Label* ending);
+  // Stock against need, unless the slot shows this amount and need already.
+  void ShowNeed(std::size_t slot, Label* label, double amount, int need);
+  void ShowSellAmount(std::size_t slot, Label* label, double amount);
 
   // --- Amount display (stock_labels.cpp): writes the text of a label ---
   std::array<std::string, kEndingCount> EndingTextArray = MakeEndingTable(kLongEndings);
@@ -92,20 +102,10 @@ class Inventory {
   void UpgradeItemAmountEnding(Label* shownAmount, double inputAmount);
   void SellItemAmountEnding(Label* shownAmount, double inputAmount);
 
-  // --- Members of each subsystem, declared in its own folder ---
-#include "production/inventory_production.h"
-#include "upgrades/inventory_upgrades.h"
-
   GameServices& services;
 
  private:
-  // Stock label and suffix label of one kind, unless the slot shows this amount already
-  // (stock_labels.cpp).
-  void ShowAmount(std::size_t slot, double amount, Label* text, Label* ending);
-  // Stock against need, unless the slot shows this amount and need already.
-  void ShowNeed(std::size_t slot, Label* label, double amount, int need);
-  void ShowSellAmount(std::size_t slot, Label* label, double amount);
-
+  std::vector<std::function<void()>> stockLabelSteps_;
   ShownAmounts shownAmounts_;
   // Where the label-writing operations compose a text; it keeps its capacity between calls.
   std::string composed_;

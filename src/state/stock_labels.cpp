@@ -1,13 +1,10 @@
-// Inventory's labels of amounts: the stock labels of the main screen, the sale panels and the
-// production panels, and the amount display every subsystem writes its labels with.
+// Inventory's labels of amounts: the scrap stock labels of the main screen, the memo every stock
+// label is written through, and the amount display every subsystem writes its labels with.
 
 #include <charconv>
 #include <string>
 
-#include "market/money.h"
-#include "production/recipes.h"
 #include "state/inventory.h"
-#include "upgrades/upgrades.h"
 
 namespace ss {
 
@@ -41,12 +38,7 @@ void Inventory::ShowSellAmount(std::size_t slot, Label* label, double amount) {
   shownAmounts_.Record(slot, amount, label, nullptr);
 }
 
-// Each label has its own memo slot: the scrap stocks and the sale panels by kind, then per recipe
-// its output's stock and its stock against need.
 void Inventory::UpdateInventoryText() {
-  constexpr std::size_t kSellSlots = kItemKindCount;
-  constexpr std::size_t kRecipeSlots = kSellSlots + kItemKindCount;
-
   for (ItemKind kind : kAllItemKinds) {
     if (IsScrapItem(kind)) {
       ShowAmount(Index(kind), stock[kind], stock.amountTexts[Index(kind)],
@@ -54,23 +46,9 @@ void Inventory::UpdateInventoryText() {
     }
   }
 
-  const SalePanels& panels = money->salePanels;
-  for (ItemKind kind : kAllItemKinds) {
-    if (panels.Showing(kind)) {
-      ShowSellAmount(kSellSlots + Index(kind), panels[kind].stockText, stock[kind]);
-    }
+  for (const std::function<void()>& step : stockLabelSteps_) {
+    step();
   }
-
-  // The production panels' labels are kept current whether or not their panel shows, so a panel
-  // never opens on empty or old figures (and its cards do not change size under the finger).
-  std::size_t slot = kRecipeSlots;
-  for (const RecipeData& r : Recipes()) {
-    const std::size_t output = Index(r.output);
-    ShowAmount(slot, stock[r.output], stock.amountTexts[output], stock.endingTexts[output]);
-    ShowNeed(slot + 1, this->*r.card.needLabel, stock[r.input], r.need(*upgrades));
-    slot += 2;
-  }
-  upgrades->UpdateMaterialStockTexts();
 }
 
 // --- Amount display ---

@@ -103,6 +103,13 @@ class Upgrades {
   // Their bonus follows the prestige line's level.
   SoulCoinBalance* soulCoins = nullptr;
 
+  // --- The upgrades panel and its scroll bar (from the scene) ---
+  Canvas* upgradesCanvas = nullptr;
+  ScrollBar* upgradeScrollbar = nullptr;
+  // The panel; showing it also resets its list and refreshes every row.
+  void UpgradesCanvasShow();
+  void UpgradesCanvasHide();
+
   // Floating refusal when the cash does not cover a price.
   std::string noCashString = "Not Enough Cash!";
 

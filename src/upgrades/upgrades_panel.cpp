@@ -1,9 +1,8 @@
-#include "state/inventory.h"
 #include "upgrades/upgrades.h"
 
 namespace ss {
 
-void Inventory::UpgradesCanvasShow() {
+void Upgrades::UpgradesCanvasShow() {
   if (upgradesCanvas != nullptr) {
     upgradesCanvas->SetDrawing(true);
   }
@@ -11,12 +10,10 @@ void Inventory::UpgradesCanvasShow() {
   if (upgradeScrollbar != nullptr) {
     upgradeScrollbar->SetValue(1.0f);
   }
-  if (upgrades != nullptr) {
-    upgrades->UpgradesResetText();
-  }
+  UpgradesResetText();
 }
 
-void Inventory::UpgradesCanvasHide() {
+void Upgrades::UpgradesCanvasHide() {
   if (upgradesCanvas != nullptr) {
     upgradesCanvas->SetDrawing(false);
   }

@@ -17,9 +17,6 @@
 #   11 src/scene/
 #   12 hosts/ tools/ tests/ bench/ fuzz/
 #
-# Includes listed in tests/layers/pending.txt (one "file include" per line) are reported but
-# tolerated while the code they belong to moves into place; the list empties as it does.
-#
 # Usage: check_layers.sh ROOT       prints every upward include and exits 1 when there is one
 #        check_layers.sh --graph ROOT   prints the folder include graph (who includes whom)
 set -euo pipefail
@@ -29,8 +26,6 @@ if [ "${1:-}" = "--graph" ]; then
   shift
 fi
 root="${1:?usage: check_layers.sh [--graph] ROOT}"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-pending_file="$here/pending.txt"
 cd "$root"
 
 # The folder of a file: src/<folder> for the core's folders, the top folder otherwise.
@@ -61,13 +56,7 @@ rank_of() {
   esac
 }
 
-pending=""
-if [ -f "$pending_file" ] && [ "$root" != "$here/upward" ]; then
-  pending="$(grep -v '^[[:space:]]*\(#\|$\)' "$pending_file" || true)"
-fi
-
 failures=0
-tolerated=0
 edges=""
 report() {
   echo "$1" >&2
@@ -94,12 +83,7 @@ while IFS= read -r file; do
     to_rank="$(rank_of "$to")"
     [ -n "$to_rank" ] || continue  # reported as a file of its own
     if [ "$to_rank" -gt "$own_rank" ]; then
-      if [ -n "$pending" ] && grep -qxF "$file $included" <<<"$pending"; then
-        echo "pending: $file:$line includes $included ($to above $own)" >&2
-        tolerated=$((tolerated + 1))
-      else
-        report "$file:$line: includes $included: $to is above $own"
-      fi
+      report "$file:$line: includes $included: $to is above $own"
     fi
   done < <(grep -n -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' "$file" |
     sed -E 's/^([0-9]+):.*"([^"]*)"/\1:\2/')
@@ -117,8 +101,4 @@ if [ "$failures" -gt 0 ]; then
     "and in docs/architecture.md" >&2
   exit 1
 fi
-if [ "$tolerated" -gt 0 ]; then
-  echo "layers: no upward include beyond $tolerated pending in tests/layers/pending.txt"
-else
-  echo "layers: no upward include"
-fi
+echo "layers: no upward include"

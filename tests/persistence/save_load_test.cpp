@@ -9,6 +9,7 @@
 #include "persistence/persistence_fixture.h"
 #include "persistence/player_data_json.h"
 #include "persistence/save_test_support.h"
+#include "scene/test_fill.h"
 #include "upgrades/upgrade_catalogue.h"
 
 namespace ss::testing {
@@ -215,7 +216,7 @@ TEST_F(SaveLoadTest, ClockSetBackPaysNothingAndTakesNothing) {
 TEST_F(SaveLoadTest, FocusLostAndRegainedWithinAMinuteChangesNothing) {
   TestScene& t = StartGame();
   t.RunFrames(1);
-  t.inventory().TestFillInventory();
+  TestFill(t.scene());
   t.offlineAllowance().OfflineMinutes(720);
   t.game().Focus(false);
   t.RunFrames(1);
@@ -254,7 +255,7 @@ TEST_F(SaveLoadTest, ClosingSavesTheMainFileAndARestartFindsTheGameAsItWas) {
   for (int i = 0; i < 70; ++i) {
     t.Tap("scrapRunButton");  // ends a Scrap Run or two
   }
-  t.inventory().TestFillInventory();
+  TestFill(t.scene());
   t.scene().upgrades.Buy(UpgradeLine::WireProcessTime);  // a class-wide current time
   t.scene().upgrades.Buy(UpgradeLine::WireProcessCost);  // a decimal reduction
   t.RunSeconds(5);

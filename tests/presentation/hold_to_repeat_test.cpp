@@ -89,7 +89,7 @@ TEST(HoldToRepeat, WaitsShrinkByFiveHundredthsToJustBelowOneTwentiethThenEveryFr
 TEST(HoldToRepeat, TheListCannotScrollVerticallyWhileAButtonIsHeld) {
   TestScene t;
   t.RunFrames(1);
-  t.inventory().UpgradesCanvasShow();
+  t.scene().upgrades.UpgradesCanvasShow();
   const Element& list = t.element("upgradesScrollView");
   ASSERT_EQ(t.scene().autoTap.scroll, &list);
   EXPECT_TRUE(list.VerticalScrolling());

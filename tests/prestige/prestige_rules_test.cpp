@@ -21,7 +21,6 @@ namespace ss {
 namespace {
 
 struct Rules {
-  Rules() { inventory.upgrades = &upgrades; }
   void SetBars(double copper, double silver, double gold) {
     inventory.CopperBars(copper);
     inventory.SilverBars(silver);

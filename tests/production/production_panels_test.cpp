@@ -17,21 +17,21 @@ using testing::Production;
 
 TEST(ProductionPanels, TheNavigationButtonAndTheTabsSwitchBetweenThePanels) {
   Production p;
-  Inventory& inv = p.inv();
-  EXPECT_FALSE(inv.processingCanvas->Drawing());
+  const ProductionCards& cards = p.t.scene().workarea.cards;
+  EXPECT_FALSE(cards.processingCanvas->Drawing());
   EXPECT_EQ(p.t.element("processingButton").Parent()->Name(), "navBar");
   p.t.Tap("processingButton");
-  EXPECT_TRUE(inv.processingCanvas->Drawing());
+  EXPECT_TRUE(cards.processingCanvas->Drawing());
   p.t.Tap("processingCanvasCoinsTab");
-  EXPECT_FALSE(inv.processingCanvas->Drawing());
-  EXPECT_TRUE(inv.smeltingCoinsCanvas->Drawing());
+  EXPECT_FALSE(cards.processingCanvas->Drawing());
+  EXPECT_TRUE(cards.smeltingCoinsCanvas->Drawing());
   p.t.Tap("smeltingCoinsCanvasBarsTab");
-  EXPECT_TRUE(inv.smeltingBarsCanvas->Drawing());
+  EXPECT_TRUE(cards.smeltingBarsCanvas->Drawing());
   p.t.Tap("smeltingBarsCanvasProcessTab");
-  EXPECT_TRUE(inv.processingCanvas->Drawing());
-  EXPECT_FALSE(inv.smeltingBarsCanvas->Drawing());
+  EXPECT_TRUE(cards.processingCanvas->Drawing());
+  EXPECT_FALSE(cards.smeltingBarsCanvas->Drawing());
   p.t.Tap("processingCanvasCloseButton");
-  EXPECT_FALSE(inv.processingCanvas->Drawing());
+  EXPECT_FALSE(cards.processingCanvas->Drawing());
 }
 
 TEST(ProductionPanels, ProcessingAWireAndSwitchingAutomaticProductionOnByTaps) {
@@ -42,7 +42,7 @@ TEST(ProductionPanels, ProcessingAWireAndSwitchingAutomaticProductionOnByTaps) {
   p.t.Tap("processWiresButton");
   EXPECT_EQ(p.inv().MillberryCopper(), 8);
   EXPECT_EQ(p.inv().stock.amountTexts[Index(ItemKind::MillberryCopper)]->Text(), "8");
-  EXPECT_EQ(p.inv().processWiresText->Text(), "2 / 1");
+  EXPECT_EQ(p.t.scene().workarea.cards.processWiresText->Text(), "2 / 1");
 
   p.t.Tap("autoProcessWiresButton");
   Button& toggle = p.t.element("autoProcessWiresButton");

@@ -108,7 +108,7 @@ TEST(ScrapRun, StockLabelsUseSuffixesAndOnlyHiddenSellPanelsAreLeftAlone) {
 
   // Sell panels refresh when they open, so a hidden one is skipped.
   EXPECT_EQ(t.element("wiresSellText").Text(), "stale");
-  inv.money->salePanels[ItemKind::ElectricalWires].canvas->SetDrawing(true);
+  t.money().salePanels[ItemKind::ElectricalWires].canvas->SetDrawing(true);
   inv.UpdateInventoryText();
   EXPECT_EQ(t.element("wiresSellText").Text(), "x  12,345 <size=15></size>");
   EXPECT_EQ(t.element("copperBarsSellText").Text(), "stale");  // its panel is still hidden
@@ -161,8 +161,8 @@ TEST(ScrapRun, RefreshSkipsUnchangedAmountsButRepairsLabelsWrittenElsewhere) {
   TestScene t;
   t.RunFrames(1);
   Inventory& inv = t.inventory();
-  inv.smeltingBarsCanvas->SetDrawing(true);
-  inv.money->salePanels[ItemKind::ElectricalWires].canvas->SetDrawing(true);
+  t.scene().workarea.cards.smeltingBarsCanvas->SetDrawing(true);
+  t.money().salePanels[ItemKind::ElectricalWires].canvas->SetDrawing(true);
   inv.ElectricalWires(12345);
   inv.MillberryCopper(20000);
   inv.UpdateInventoryText();
@@ -213,7 +213,7 @@ TEST(ScrapRun, LevelsAtTheIntegerLimitsWrapAround) {
   EXPECT_FLOAT_EQ(t.scene().scrapRun.cooldown, before - static_cast<float>(kMin));
 
   u.GoldBarMaterialUpgradeLevel(kMin);
-  t.inventory().smeltingBarsCanvas->SetDrawing(true);
+  t.scene().workarea.cards.smeltingBarsCanvas->SetDrawing(true);
   t.inventory().UpdateInventoryText();
   EXPECT_EQ(t.element("smeltPowderBarText").Text(), "0 / " + std::to_string(kMin + 3500));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scene/test_fill.h"
 #include "support/test_scene.h"
 
 namespace ss {
@@ -35,7 +36,7 @@ TEST(Inventory, FreshGameAndTestFill) {
   EXPECT_EQ(t.offlineAllowance().OfflineMinutesMax(), 720);
   EXPECT_EQ(t.app.targetFrameRate, 60);
   const std::string shown = t.element("electricalWiresText").Text();
-  t.inventory().TestFillInventory();
+  TestFill(t.scene());
   EXPECT_EQ(t.inventory().ElectricalWires(), 1100);
   EXPECT_EQ(t.money().Balance(), 58721);
   EXPECT_EQ(t.element("electricalWiresText").Text(), shown);  // nothing on screen until a refresh

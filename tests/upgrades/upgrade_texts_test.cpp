@@ -69,7 +69,7 @@ TEST_F(UpgradesTest, RowsShowNameDescriptionLevelPriceAndButton) {
   for (const RowCase& c : cases) {
     SCOPED_TRACE(c.what);
     up().Level(c.line) = c.level;
-    t.inventory().UpgradesCanvasShow();
+    t.scene().upgrades.UpgradesCanvasShow();
     EXPECT_EQ(RowText(c.line, "UpgradeNameText"), c.name);
     EXPECT_EQ(RowText(c.line, "UpgradeDescriptionText"), c.description);
     EXPECT_EQ(RowText(c.line, "UpgradeLevelText"), c.levelText);

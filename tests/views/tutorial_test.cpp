@@ -90,7 +90,7 @@ TEST(Tutorial, StepThreeCountsThreeSalesDownAndAFourthDoesNothing) {
   inv.stock[ItemKind::ElectricalWires] = 10;
   t.scene().tutorial.Step1();
   t.scene().tutorial.Step2();
-  EXPECT_TRUE(inv.money->salePanels[ItemKind::ElectricalWires].canvas->Drawing())
+  EXPECT_TRUE(t.money().salePanels[ItemKind::ElectricalWires].canvas->Drawing())
       << "step 2 opened the wires sale panel";
   EXPECT_EQ(t.scene().tutorial.step3InfoText->Text(), "Tap the \"Sell\" button \n3 times");
 
@@ -104,7 +104,7 @@ TEST(Tutorial, StepThreeCountsThreeSalesDownAndAFourthDoesNothing) {
     EXPECT_EQ(t.scene().tutorial.step3InfoText->Text(), after[sale]);
   }
   EXPECT_EQ(ShownHighlights(t.scene().tutorial), std::vector<int>{4});
-  EXPECT_FALSE(inv.money->salePanels[ItemKind::ElectricalWires].canvas->Drawing());
+  EXPECT_FALSE(t.money().salePanels[ItemKind::ElectricalWires].canvas->Drawing());
 
   const double balance = t.money().balance;
   t.scene().tutorial.Step3();
@@ -158,30 +158,30 @@ TEST(Tutorial, TappingEveryHighlightWalksThroughTheGameToTheHelpPanel) {
       {"step1Button", "scrapRunButton", [](TestScene&) { return true; }},
       {"step2Button", "electricalWiresIconButton",
        [](TestScene& s) {
-         return s.inventory().money->salePanels[ItemKind::ElectricalWires].canvas->Drawing();
+         return s.money().salePanels[ItemKind::ElectricalWires].canvas->Drawing();
        }},
       {"step3Button", "sellWiresButton", [](TestScene&) { return true; }},
       {"step3Button", "sellWiresButton", [](TestScene&) { return true; }},
       {"step3Button", "sellWiresButton",
        [](TestScene& s) {
-         return !s.inventory().money->salePanels[ItemKind::ElectricalWires].canvas->Drawing();
+         return !s.money().salePanels[ItemKind::ElectricalWires].canvas->Drawing();
        }},
       {"step4Button", "balanceText", [](TestScene&) { return true; }},
       {"step5Button", "processingButton",
-       [](TestScene& s) { return s.inventory().processingCanvas->Drawing(); }},
+       [](TestScene& s) { return s.scene().workarea.cards.processingCanvas->Drawing(); }},
       {"step6Button", "processWiresText", [](TestScene&) { return true; }},
       {"step7Button", "processWiresButton",
        [](TestScene& s) { return s.inventory().stock[ItemKind::MillberryCopper] > 0; }},
       {"step8Button", "sellMillberryButton",
        [](TestScene& s) {
-         return s.inventory().money->salePanels[ItemKind::MillberryCopper].canvas->Drawing() &&
-                !s.inventory().processingCanvas->Drawing();
+         return s.money().salePanels[ItemKind::MillberryCopper].canvas->Drawing() &&
+                !s.scene().workarea.cards.processingCanvas->Drawing();
        }},
       {"step9Button", "millberryAutoButton",
        [](TestScene& s) { return s.money().AutoSelling(ItemKind::MillberryCopper); }},
       {"step10Button", "millberryProgressBarSell",
        [](TestScene& s) {
-         return !s.inventory().money->salePanels[ItemKind::MillberryCopper].canvas->Drawing();
+         return !s.money().salePanels[ItemKind::MillberryCopper].canvas->Drawing();
        }},
       {"step11Button", "helpButton",
        [](TestScene& s) {
