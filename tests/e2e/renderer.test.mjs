@@ -57,7 +57,11 @@ test('builds nodes in tree order with their kind, name, classes and flags', asyn
     el('bar', 'image', 'screen', { style: 'bar-fill', fill: 0.25 }),
     el('list', 'scrollview', 'screen', { vertical: false }),
   ];
-  const seen = await render(tree, [], (root, node) => ({
+  // The hidden panel's inside is built once the panel shows; it is hidden again in the same
+  // frame, so its flag is as the tree says.
+  const opened = { changed: [{ name: 'panel', shown: true }] };
+  const closed = { changed: [{ name: 'panel', shown: false }] };
+  const seen = await render(tree, [opened, closed], (root, node) => ({
     order: [...root.querySelectorAll('[data-el]')].map(
       (n) => `${n.parentElement.dataset.el ?? '-'}>${n.dataset.el}:${n.dataset.kind}`,
     ),
@@ -85,6 +89,45 @@ test('builds nodes in tree order with their kind, name, classes and flags', asyn
     { el: 'screen', kind: 'group' },
   ]);
   assert.equal(seen.fill, 0.25);
+});
+
+test('a hidden element is built empty; its inside, changes kept, when it shows or the page is idle', async () => {
+  const tree = [
+    screen,
+    el('panel', 'canvas', 'screen', { style: 'panel', shown: false }),
+    el('title', 'label', 'panel', { text: 'old' }),
+    el('more', 'group', 'panel', { active: false }),
+    el('moreText', 'label', 'more', { text: 'inside' }),
+    el('later', 'group', 'screen', { shown: false }),
+    el('laterText', 'label', 'later', { text: 'idle' }),
+  ];
+  const seen = await page.evaluate(async (tree) => {
+    const { Renderer } = await import('/js/renderer.js');
+    const root = document.getElementById('root');
+    const renderer = new Renderer(root);
+    const names = () => [...root.querySelectorAll('[data-el]')].map((n) => n.dataset.el);
+    const text = (name) => root.querySelector(`[data-el="${name}"]`)?.textContent ?? null;
+    renderer.build(JSON.stringify({ elements: tree }));
+    const atStart = names();
+    renderer.apply(JSON.stringify({ changed: [{ name: 'title', text: 'new' }] }));
+    const changedWhileHidden = names().includes('title');
+    renderer.apply(JSON.stringify({ changed: [{ name: 'panel', shown: true }] }));
+    const shown = [names(), text('title')];
+    renderer.buildWhenIdle();
+    await new Promise((resolve) => {
+      const check = () =>
+        root.querySelector('[data-el="laterText"]') ? resolve() : setTimeout(check, 10);
+      check();
+    });
+    return { atStart, changedWhileHidden, shown, idle: [names(), text('laterText')] };
+  }, tree);
+  assert.deepEqual(seen.atStart, ['screen', 'panel', 'later']);
+  assert.equal(seen.changedWhileHidden, false);
+  assert.deepEqual(seen.shown, [['screen', 'panel', 'title', 'more', 'later'], 'new']);
+  assert.deepEqual(seen.idle, [
+    ['screen', 'panel', 'title', 'more', 'moreText', 'later', 'laterText'],
+    'idle',
+  ]);
 });
 
 test('label texts are text: size tags become spans, everything else is escaped', async () => {

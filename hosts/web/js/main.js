@@ -110,6 +110,19 @@ function hostFor(getCore, getStorage) {
   };
 }
 
+// Lets the browser run what waits (input, rendering) before the rest of the start: a task
+// posted to a message port, which a timer's minimum delay does not hold back.
+function nextTask() {
+  return new Promise((resolve) => {
+    const { port1, port2 } = new MessageChannel();
+    port1.onmessage = () => {
+      port1.close();
+      resolve();
+    };
+    port2.postMessage(null);
+  });
+}
+
 async function start() {
   for (const button of document.querySelectorAll('[data-action="play-here"]')) {
     button.addEventListener('click', () => GameLock.playHere());
@@ -160,7 +173,10 @@ async function start() {
   };
 
   core.init(gameSeed(), platformKind());
-  renderer.build(core.tree());
+  // The start is two tasks (the game's, then the page's), and the hidden panels are built later.
+  await nextTask();
+  await renderer.buildInSlices(core.tree(), nextTask);
+  renderer.buildWhenIdle();
   window.addEventListener('resize', () => renderer.fitLines(true));
   const disconnectInput = connectInput(core, root);
   const disconnectFocus = connectFocus(root);

@@ -15,6 +15,11 @@ import { PaintChannel } from './paint_channel.js';
 import { drawChart } from './chart.js';
 
 const TAGS = { button: 'button' };
+// The longest a slice of building in idle time runs, in ms.
+const IDLE_SLICE_MS = 5;
+// A slice of the first build: at most this many nodes, or this many ms.
+const SLICE_NODES = 12;
+const SLICE_MS = 3;
 
 export class Renderer {
   constructor(root) {
@@ -45,10 +50,58 @@ export class Renderer {
     this.heldFills = new Map();
     this.fillsWaited = false;
     this.frameWrites = false;
+    // Hidden nodes whose inside is not built yet: node -> { elements (descriptions in tree
+    // order), next (the first not built) }; and each waiting element's number and name ->
+    // { element, under (the hidden node) }, where a change to it is kept until it is built.
+    this.waiting = new Map();
+    this.unbuilt = new Map();
+    // Whether the page may have moved under the followers since follow() last placed them,
+    // besides a frame that wrote something: a resize, a scroll, an animation or a transition.
+    this.mayHaveMoved = true;
+    const moved = () => {
+      this.mayHaveMoved = true;
+    };
+    for (const type of ['resize', 'scroll', 'animationstart', 'animationend', 'transitionend']) {
+      view.addEventListener(type, moved, { capture: true, passive: true });
+    }
   }
 
-  // Replaces everything under the root with the tree of ss_tree().
+  // Replaces everything under the root with the tree of ss_tree(). What shows is built now; the
+  // inside of each hidden element (closed panels: most of the page) waits until it first shows,
+  // or until the browser is idle (buildWhenIdle()), so that the start is not one long task.
   build(treeJson) {
+    const elements = this.startBuild(treeJson);
+    for (const element of elements) this.place(element, null);
+    this.finishBuild();
+  }
+
+  // The same in slices of a few elements, each slice's style worked out in a task of its own,
+  // with `nextTask()` (a promise) between them: the first style of an element with an SVG
+  // picture builds the picture's document, a few milliseconds each, and a page's first frame
+  // holds a score of them. Until it resolves the page must not be shown.
+  async buildInSlices(treeJson, nextTask) {
+    const elements = this.startBuild(treeJson);
+    const view = this.root.ownerDocument.defaultView;
+    let built = 0;
+    let sliceStart = performance.now();
+    for (const element of elements) {
+      const before = this.nodes.size;
+      this.place(element, null);
+      if (this.nodes.size !== before) built++;
+      if (built >= SLICE_NODES || performance.now() - sliceStart > SLICE_MS) {
+        // Forces the style (not the layout) of what is in so far.
+        view.getComputedStyle(this.root).display;
+        await nextTask();
+        built = 0;
+        sliceStart = performance.now();
+      }
+    }
+    view.getComputedStyle(this.root).display;
+    await nextTask();
+    this.finishBuild();
+  }
+
+  startBuild(treeJson) {
     const { elements } = JSON.parse(treeJson);
     this.root.replaceChildren();
     this.barSizes.disconnect();
@@ -59,26 +112,128 @@ export class Renderer {
     this.nodes.clear();
     this.byId.clear();
     this.followers.clear();
-    for (const element of elements) {
-      const node = this.root.ownerDocument.createElement(TAGS[element.kind] ?? 'div');
-      if (element.kind === 'button') node.type = 'button';
-      node.dataset.el = element.name;
-      node.dataset.kind = element.kind;
-      if (element.style) node.className = element.style;
-      if (node.classList.contains('bar-fill')) this.addBarFill(node);
-      this.nodes.set(element.name, node);
-      if (element.id !== undefined) this.setId(node, element.id);
-      this.parentNode(element.parent).append(node);
-      this.patch(node, element);
-      if (element.target) {
-        const follower = { target: element.target, place: '', showing: false, focused: false };
-        this.followers.set(node, follower);
-      }
-    }
+    this.waiting.clear();
+    this.unbuilt.clear();
+    return elements;
+  }
+
+  finishBuild() {
     this.drawFills();
     this.flushScrolls();
     this.fitLines();
     this.follow();
+  }
+
+  // Builds the element's node, or has it wait under the hidden node it is inside of (`open` is
+  // the hidden node whose inside is being built now).
+  place(element, open) {
+    const parentKey = element.parent;
+    if (parentKey !== null && parentKey !== undefined) {
+      const waitingParent = this.unbuilt.get(parentKey);
+      if (waitingParent) {
+        this.wait(element, waitingParent.under);
+        return;
+      }
+      const parent = this.nodes.get(parentKey);
+      if (parent && parent !== open && this.waiting.has(parent)) {
+        this.wait(element, parent);
+        return;
+      }
+    }
+    this.makeNode(element);
+  }
+
+  wait(element, under) {
+    this.waiting.get(under).elements.push(element);
+    const entry = { element, under };
+    this.unbuilt.set(element.name, entry);
+    if (element.id !== undefined) this.unbuilt.set(element.id, entry);
+  }
+
+  makeNode(element) {
+    const node = this.root.ownerDocument.createElement(TAGS[element.kind] ?? 'div');
+    if (element.kind === 'button') node.type = 'button';
+    node.dataset.el = element.name;
+    node.dataset.kind = element.kind;
+    if (element.style) node.className = element.style;
+    if (node.classList.contains('bar-fill')) this.addBarFill(node);
+    this.nodes.set(element.name, node);
+    if (element.id !== undefined) this.setId(node, element.id);
+    this.parentNode(element.parent).append(node);
+    this.patch(node, element);
+    if (element.target) {
+      const follower = { target: element.target, place: '', showing: false, focused: false };
+      this.followers.set(node, follower);
+    }
+    if (isHidden(node)) this.waiting.set(node, { elements: [], next: 0 });
+    return node;
+  }
+
+  // Builds what waits inside a hidden node, in tree order, until `deadline` (performance.now()
+  // time) if one is given; true once all of it is built.
+  buildInside(node, deadline = Infinity) {
+    const inside = this.waiting.get(node);
+    if (!inside) return true;
+    const { elements } = inside;
+    while (inside.next < elements.length) {
+      if (deadline !== Infinity && performance.now() > deadline) return false;
+      const element = elements[inside.next];
+      elements[inside.next++] = null;
+      this.unbuilt.delete(element.name);
+      if (element.id !== undefined) this.unbuilt.delete(element.id);
+      this.place(element, node);
+    }
+    this.waiting.delete(node);
+    return true;
+  }
+
+  // A change to an element not built yet goes into its description (the core writes each
+  // property whole), to be applied when it is built.
+  keepChange(key, change) {
+    const entry = this.unbuilt.get(key);
+    if (entry) Object.assign(entry.element, change);
+  }
+
+  // Builds everything inside a node, hidden parts included (a template about to be copied).
+  buildAllInside(node) {
+    this.buildInside(node);
+    for (let more = true; more;) {
+      more = false;
+      for (const hidden of this.waiting.keys()) {
+        if (node.contains(hidden)) {
+          this.buildInside(hidden);
+          more = true;
+        }
+      }
+    }
+  }
+
+  // The node of an element built now if it was waiting (a copy's template or parent).
+  buildNow(key) {
+    for (let entry = this.unbuilt.get(key); entry; entry = this.unbuilt.get(key)) {
+      this.buildInside(entry.under);
+    }
+    return typeof key === 'number' ? this.byId.get(key) : this.nodes.get(key);
+  }
+
+  // Builds the rest of the page in the browser's idle time, a few milliseconds at a time, so
+  // that a panel is usually ready before it is first opened.
+  buildWhenIdle() {
+    const view = this.root.ownerDocument.defaultView;
+    const later = view.requestIdleCallback
+      ? (step) => view.requestIdleCallback(step, { timeout: 1000 })
+      : (step) => view.setTimeout(() => step({ timeRemaining: () => IDLE_SLICE_MS }), 50);
+    const step = (idle) => {
+      const deadline =
+        performance.now() + Math.max(1, Math.min(IDLE_SLICE_MS, idle.timeRemaining()));
+      for (const node of this.waiting.keys()) {
+        if (!this.buildInside(node, deadline)) break;
+      }
+      this.flushScrolls();
+      if (this.pendingFits.size) this.fitLines();
+      if (this.waiting.size) later(step);
+    };
+    if (this.waiting.size) later(step);
   }
 
   // Applies one frame's ss_frame() result; an empty string changes nothing but may draw the bar
@@ -96,8 +251,10 @@ export class Renderer {
     if (changed) {
       for (let i = 0; i < changed.length; i++) {
         const element = changed[i];
-        const node = this.find(element.id ?? element.name);
+        const key = element.id ?? element.name;
+        const node = this.byId.get(key) ?? this.nodes.get(key);
         if (node) this.patch(node, element);
+        else this.keepChange(key, element);
       }
     }
     if (destroyed) for (let i = 0; i < destroyed.length; i++) this.destroy(destroyed[i]);
@@ -159,9 +316,12 @@ export class Renderer {
   // "below" for a target in the upper half of that box, "above" otherwise. A target that is not
   // displayed, or that something else covers, hides its follower (data-placed="false"). A
   // follower with the class `take-focus` hands the keyboard focus to its first button when it
-  // appears. Call it after every frame and whenever the page may have moved (resize, scroll); a
-  // hidden follower costs nothing.
+  // appears. Call it after every frame: it looks again only when the frame wrote something or
+  // the page may have moved (mayHaveMoved), so a page standing still under a highlight asks for
+  // no layout and no hit test. A hidden follower costs nothing.
   follow() {
+    if (!this.frameWrites && !this.mayHaveMoved) return;
+    this.mayHaveMoved = false;
     for (const [node, state] of this.followers) {
       // The attribute test is cheap and covers the hidden tutorial; the box test also covers a
       // page that is not displayed yet (loading).
@@ -201,6 +361,8 @@ export class Renderer {
         const button = node.querySelector('[data-kind="button"]');
         button?.focus({ preventScroll: true });
         state.focused = !button || node.ownerDocument.activeElement === button;
+        // Try again next frame.
+        if (!state.focused) this.mayHaveMoved = true;
       }
     }
   }
@@ -219,9 +381,10 @@ export class Renderer {
     return this.nodes.get(name) ?? null;
   }
 
-  // The node of an element number or name.
+  // The node of an element number or name, built now if it was waiting.
   find(key) {
-    return (typeof key === 'number' ? this.byId.get(key) : this.nodes.get(key)) ?? null;
+    const node = typeof key === 'number' ? this.byId.get(key) : this.nodes.get(key);
+    return node ?? this.buildNow(key) ?? null;
   }
 
   setId(node, id) {
@@ -275,6 +438,8 @@ export class Renderer {
     if ('active' in element) toggleFlag(node, 'active', element.active);
     if ('shown' in element) toggleFlag(node, 'shown', element.shown);
     if ('vertical' in element) toggleFlag(node, 'vertical', element.vertical);
+    // A hidden node that shows builds what waits inside it.
+    if (('shown' in element || 'active' in element) && !isHidden(node)) this.buildInside(node);
     if ('attrs' in element) {
       setAttributes(node, element.attrs);
       if (node.classList.contains('line-chart')) drawChart(node);
@@ -325,6 +490,7 @@ export class Renderer {
     this.frameWrites = true;
     // A copy made during start-up is already in the tree the page was built from.
     this.destroy(copy.name);
+    this.buildAllInside(template);
     if (FloatingTexts.isFloat(template)) {
       this.floats.add(copy, template, this.parentNode(copy.parent));
       this.floatNames.set(copy.id, copy.name);
@@ -395,6 +561,11 @@ function setAttributes(node, attrs) {
   for (const [key, value] of Object.entries(attrs)) node.setAttribute(domName(key), value);
   if (names.length) node.dataset.attrs = names.join(' ');
   else delete node.dataset.attrs;
+}
+
+// Whether the stylesheet hides the node and all inside it.
+function isHidden(node) {
+  return node.dataset.shown === 'false' || node.dataset.active === 'false';
 }
 
 // Element flags default to true; only a false one is written, as data-<flag>="false".
