@@ -11,7 +11,15 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { DESKTOP, el, PHONE, textOf, useSite } from './harness.mjs';
+import {
+  assertCheapBeats,
+  DESKTOP,
+  el,
+  PHONE,
+  runningAnimations,
+  textOf,
+  useSite,
+} from './harness.mjs';
 
 const web = useSite();
 const shotDir = process.env.SCRAPSMITH_SCREENSHOT_DIR;
@@ -59,10 +67,11 @@ async function openOffer(page, label) {
   await page.clock.runFor(200_000);
   const button = el(page, 'bonusScrapButton');
   await button.waitFor({ state: 'visible' });
-  // It pulses, except for a player who asked for less motion (and for the taps of this test,
-  // which wait for a steady target).
+  // It beats a few times, except for a player who asked for less motion (and for the taps of
+  // this test, which wait for a steady target).
   const animation = () => button.evaluate((node) => getComputedStyle(node).animationName);
   assert.equal(await animation(), 'bonus-pulse');
+  assertCheapBeats(await runningAnimations(button), 'the bonus button');
   if (label) await shot(page, `${label}-bonus-button.png`);
   await page.emulateMedia({ reducedMotion: 'reduce' });
   assert.equal(await animation(), 'none');

@@ -302,3 +302,37 @@ export async function finishScrapRun(page) {
   );
   return Number(await textOf(page, 'electricalWiresText'));
 }
+
+// The running CSS animations of the element and everything inside it: name, how many times it
+// runs (Infinity for ever) and the properties its keyframes move.
+export function runningAnimations(locator) {
+  return locator.evaluate((node) =>
+    node.getAnimations({ subtree: true }).map((animation) => ({
+      name: animation.animationName,
+      iterations: animation.effect.getComputedTiming().iterations,
+      properties: [
+        ...new Set(
+          animation.effect
+            .getKeyframes()
+            .flatMap(Object.keys)
+            .filter((key) => !['offset', 'computedOffset', 'easing', 'composite'].includes(key)),
+        ),
+      ].sort(),
+    })),
+  );
+}
+
+// What an animation that draws the eye may do: beat a few times, moving only what the browser
+// can move without drawing it again (a filter or a shadow would be drawn anew every frame).
+export function assertCheapBeats(animations, what) {
+  assert.ok(animations.length > 0, `${what} draws the eye`);
+  for (const { name, iterations, properties } of animations) {
+    assert.ok(iterations <= 3, `${what}: ${name} runs ${iterations} times, not for ever`);
+    for (const property of properties) {
+      assert.ok(
+        ['opacity', 'scale', 'transform', 'translate'].includes(property),
+        `${what}: ${name} animates ${property}`,
+      );
+    }
+  }
+}

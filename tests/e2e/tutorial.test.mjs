@@ -6,7 +6,15 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { DESKTOP, el, PHONE, textOf, useSite } from './harness.mjs';
+import {
+  assertCheapBeats,
+  DESKTOP,
+  el,
+  PHONE,
+  runningAnimations,
+  textOf,
+  useSite,
+} from './harness.mjs';
 
 const web = useSite();
 const onPhone = { viewport: PHONE, query: '?seed=7', clock: true, newPlayer: true };
@@ -106,6 +114,26 @@ async function assertStaysFinished(page) {
 }
 
 describe('the tutorial', () => {
+  test('a highlight beats a few times, and a page standing still under it is not hit-tested', async () => {
+    await web.withGame(onPhone, async (page) => {
+      await page.clock.runFor(300);
+      assertCheapBeats(await runningAnimations(el(page, 'step1Button')), 'the highlight');
+      const hitTests = await page.evaluate(() => {
+        window.hitTests = 0;
+        const original = Document.prototype.elementsFromPoint;
+        Document.prototype.elementsFromPoint = function count(...args) {
+          window.hitTests++;
+          return original.apply(this, args);
+        };
+        return window.hitTests;
+      });
+      // Two seconds of frames: the countdown of the Scrap Run changes twice.
+      await page.clock.runFor(2000);
+      const counted = (await page.evaluate(() => window.hitTests)) - hitTests;
+      assert.ok(counted <= 4, `${counted} hit tests in 120 frames`);
+    });
+  });
+
   test('on a phone a new player taps every highlight, and a reload keeps it done', async () => {
     await web.withGame(onPhone, async (page) => {
       await followTutorial(page, 'phone', PHONE, (p, n) => el(p, `step${n}Button`).tap());
