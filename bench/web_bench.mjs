@@ -5,12 +5,30 @@
 // frame (the least a frame that draws anything costs in this browser); the DOM writes per frame
 // with every panel closed; and what the page transfers.
 //
+// Then what the page costs the whole device (browser_cpu.mjs): the CPU time of all the browser's
+// processes as a share of one core, beside an empty page in the same browser, for the automated
+// game with its panel open, a game standing still (every panel closed) without and with the bonus
+// button up, and a new player's tutorial; each over a window of wall time long enough to hold the
+// game's autosave minute (what the page writes to storage in it is counted), median and range
+// over several runs. Options: --runs N (5), --cpu-seconds S (65), --cpu-only (skips the frames).
+//
 // Needs a wasm build and a save file of the automated state: SCRAPSMITH_BENCH_SAVE=FILE (the
 // entry script writes it from bench/automated_save.json with scrapsmith-save).
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { DESKTOP, launchBrowser, openGame, startSite } from '../tests/e2e/harness.mjs';
+import { parseArgs } from 'node:util';
+import { DESKTOP, el, launchBrowser, openGame, REPO, startSite } from '../tests/e2e/harness.mjs';
+import { browserCpuShare, COUNT_STORAGE_WRITES, storageWrites } from './browser_cpu.mjs';
 
+const BONUS_SAVE = path.join(REPO, 'tests/e2e/fixtures/bonus-game.dat');
 const TRACE_SECONDS = Number(process.env.SCRAPSMITH_BENCH_SECONDS ?? 4);
+const { values: OPTIONS } = parseArgs({
+  options: {
+    runs: { type: 'string', default: '5' },
+    'cpu-seconds': { type: 'string', default: '65' },
+    'cpu-only': { type: 'boolean', default: false },
+  },
+});
 const FRAME_MS = 1000 / 60;
 
 // Style, layout and paint as the trace names them.
@@ -284,12 +302,145 @@ function print(title, s) {
   console.log(`  frames with a layout: ${s.framesWithLayout}`);
 }
 
+// The game with the automated save loaded and every automatic mode on, in a context of its own
+// whose storage keeps that game for the pages opened in it later.
+async function automatedContext(browser, site, saveFile) {
+  const { page, context } = await openGame(browser, site.url, { viewport: DESKTOP });
+  await context.addInitScript(COUNT_STORAGE_WRITES);
+  await loadSave(page, path.resolve(saveFile));
+  await switchEverythingOn(page);
+  // Closing saves the game.
+  await page.close();
+  return context;
+}
+
+// The game of the bonus browser test (a fresh game with some cash, seed 7) on the page's fake
+// clock, stopped at its start.
+async function bonusGame(browser, site) {
+  const game = await openGame(browser, site.url, { clock: true, query: '?seed=7' });
+  const { page } = game;
+  const tap = async (name) => {
+    await el(page, name).click();
+    await page.clock.runFor(100);
+  };
+  await page.clock.runFor(500);
+  await tap('saveFilesButton');
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), tap('loadFileButton')]);
+  await Promise.all([page.waitForEvent('load'), chooser.setFiles(BONUS_SAVE)]);
+  await page.waitForSelector('body[data-state="playing"]');
+  return game;
+}
+
+// The share of one core every browser process uses while `page` runs for `seconds`.
+async function measure(page, seconds) {
+  await page.waitForTimeout(1000);
+  return browserCpuShare(() => page.waitForTimeout(seconds * 1000));
+}
+
+// One run of every window, each page alone in the browser; shares in percent of one core.
+async function cpuRun(browser, site, automated, seconds) {
+  const shares = {};
+  const empty = await browser.newPage();
+  await empty.route(`${site.url}__empty__`, (route) =>
+    route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>empty</title>' }),
+  );
+  await empty.goto(`${site.url}__empty__`);
+  shares.empty = await measure(empty, seconds);
+  await empty.close();
+
+  const page = await automated.newPage();
+  await page.goto(site.url);
+  await page.waitForSelector('body[data-state="playing"]');
+  await page.waitForTimeout(500);
+  const welcome = await page.$('[data-el="offlineEarningsLoginCanvas"]:not([data-shown="false"])');
+  if (welcome) await press(page, 'offlineEarningsCollectButton');
+  await openPanel(page, PANELS[0]);
+  const writesBefore = await storageWrites(page);
+  shares.automated = await measure(page, seconds);
+  const writesAfter = await storageWrites(page);
+  shares.writes = {
+    puts: writesAfter.puts - writesBefore.puts,
+    bytes: writesAfter.bytes - writesBefore.bytes,
+  };
+  await page.close();
+
+  // The still game on a phone, then the same one after the bonus button comes up (160 to 199 s
+  // of game time after the start: run through on the page's fake clock, which then runs on in
+  // real time).
+  const still = await bonusGame(browser, site);
+  await still.page.clock.runFor(2000);
+  await still.page.clock.resume();
+  shares.still = await measure(still.page, seconds);
+  await still.page.clock.runFor(200_000);
+  await still.page.clock.resume();
+  await el(still.page, 'bonusScrapButton').waitFor({ state: 'visible' });
+  shares.bonus = await measure(still.page, seconds);
+  await still.context.close();
+
+  const tutorial = await openGame(browser, site.url, { newPlayer: true });
+  shares.tutorial = await measure(tutorial.page, seconds);
+  await tutorial.context.close();
+  return shares;
+}
+
+function printShares(runs, seconds) {
+  const emptyMedian = quantile(
+    runs.map((r) => r.empty),
+    0.5,
+  );
+  const line = (key, title) => {
+    const values = runs.map((r) => r[key]);
+    const median = quantile(values, 0.5);
+    const range = `${Math.min(...values).toFixed(1)}–${Math.max(...values).toFixed(1)}`;
+    const over =
+      key === 'empty' ? '' : `, ${(median - emptyMedian).toFixed(1)} over the empty page`;
+    console.log(`  ${title.padEnd(44)} median ${median.toFixed(1)} % (${range})${over}`);
+  };
+  console.log(
+    `CPU of all the browser's processes, % of one core, ${runs.length} runs of ${seconds} s ` +
+      `(load average ${loadAverage()})`,
+  );
+  line('empty', 'empty page');
+  line('automated', 'automated game, processing panel open');
+  line('still', 'game standing still, panels closed (phone)');
+  line('bonus', 'the same with the bonus button up');
+  line('tutorial', "a new player's tutorial (phone)");
+  const puts = runs.map((r) => r.writes.puts);
+  const kb = runs.map((r) => (r.writes.bytes / 1024) * (60 / seconds));
+  console.log(
+    `  storage writes in the automated window: ${Math.min(...puts)}–${Math.max(...puts)} puts, ` +
+      `${Math.min(...kb).toFixed(1)}–${Math.max(...kb).toFixed(1)} KB a minute`,
+  );
+}
+
+function loadAverage() {
+  try {
+    return readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
+  } catch {
+    return 'unknown';
+  }
+}
+
+async function cpuShares(browser, site, saveFile) {
+  const runs = Number(OPTIONS.runs);
+  const seconds = Number(OPTIONS['cpu-seconds']);
+  const automated = await automatedContext(browser, site, saveFile);
+  const results = [];
+  for (let i = 0; i < runs; i++) results.push(await cpuRun(browser, site, automated, seconds));
+  await automated.close();
+  printShares(results, seconds);
+}
+
 async function main() {
   const saveFile = process.env.SCRAPSMITH_BENCH_SAVE;
   if (!saveFile) throw new Error('SCRAPSMITH_BENCH_SAVE must name the automated save file');
   const site = await startSite();
   const browser = await launchBrowser();
   try {
+    if (OPTIONS['cpu-only']) {
+      await cpuShares(browser, site, saveFile);
+      return;
+    }
     const { page, context } = await openGame(browser, site.url, { viewport: DESKTOP });
     const transferred = await transferredBytes(page);
     await loadSave(page, path.resolve(saveFile));
@@ -327,6 +478,7 @@ async function main() {
         `${idle} of ${writes.length} frames without any`,
     );
     console.log(`page transfer: ${(transferred / 1024).toFixed(1)} KB`);
+    await cpuShares(browser, site, saveFile);
   } finally {
     await browser.close();
     await site.close();
