@@ -15,21 +15,6 @@ constexpr double kHighBand = 1e9;
 constexpr double kTopBand = 1e11;
 constexpr double kNoOffer = std::numeric_limits<double>::quiet_NaN();
 
-constexpr std::array<BonusCode, 12> kCodes{{
-    {1, BonusTarget::Stock, ItemKind::ElectricalWires, 1, 1, false},
-    {2, BonusTarget::Stock, ItemKind::Switches, 1, 2, false},
-    {3, BonusTarget::Stock, ItemKind::ComputerChips, 1, 5, false},
-    {4, BonusTarget::Stock, ItemKind::MillberryCopper, 4, 1, false},
-    {5, BonusTarget::Stock, ItemKind::SilverNuggets, 1, 1, false},
-    {6, BonusTarget::Stock, ItemKind::GoldPowder, 1, 4, false},
-    {7, BonusTarget::Cash, ItemKind::ElectricalWires, 4, 1, false},
-    {10, BonusTarget::Stock, ItemKind::GoldCoins, 1, 300, false},
-    {11, BonusTarget::Stock, ItemKind::CopperBars, 1, 15, true},
-    {12, BonusTarget::Stock, ItemKind::SilverBars, 1, 200, true},
-    {13, BonusTarget::Stock, ItemKind::GoldBars, 1, 3000, true},
-    {14, BonusTarget::SoulCoins, ItemKind::ElectricalWires, 1, 250000, true},
-}};
-
 constexpr std::array<int, 4> kMidBandCodes{3, 6, 10, 13};
 constexpr std::array<int, 5> kHighBandCodes{12, 11, 13, 14, 14};
 
@@ -51,7 +36,7 @@ double TopBandBaseValue(int code, double totalSoulCoins) {
 }  // namespace
 
 const BonusCode* FindBonusCode(int code) {
-  for (const BonusCode& c : kCodes) {
+  for (const BonusCode& c : kBonusCodes) {
     if (c.code == code) {
       return &c;
     }

@@ -3,6 +3,7 @@
 // The rules of the bonus offer, apart from the elements that show it: which code is drawn for a
 // net worth, the base value of the offer, and the amount an offer credits.
 
+#include <array>
 #include <cstdint>
 
 #include "core/item_kind.h"
@@ -25,7 +26,42 @@ struct BonusCode {
 };
 
 // The twelve codes in code order; codes 8 and 9 do not exist.
+inline constexpr std::array<BonusCode, 12> kBonusCodes{{
+    {1, BonusTarget::Stock, ItemKind::ElectricalWires, 1, 1, false},
+    {2, BonusTarget::Stock, ItemKind::Switches, 1, 2, false},
+    {3, BonusTarget::Stock, ItemKind::ComputerChips, 1, 5, false},
+    {4, BonusTarget::Stock, ItemKind::MillberryCopper, 4, 1, false},
+    {5, BonusTarget::Stock, ItemKind::SilverNuggets, 1, 1, false},
+    {6, BonusTarget::Stock, ItemKind::GoldPowder, 1, 4, false},
+    {7, BonusTarget::Cash, ItemKind::ElectricalWires, 4, 1, false},
+    {10, BonusTarget::Stock, ItemKind::GoldCoins, 1, 300, false},
+    {11, BonusTarget::Stock, ItemKind::CopperBars, 1, 15, true},
+    {12, BonusTarget::Stock, ItemKind::SilverBars, 1, 200, true},
+    {13, BonusTarget::Stock, ItemKind::GoldBars, 1, 3000, true},
+    {14, BonusTarget::SoulCoins, ItemKind::ElectricalWires, 1, 250000, true},
+}};
+
 const BonusCode* FindBonusCode(int code);
+
+// The code that credits the stock of `kind`, or 0 when no offer credits it.
+constexpr int CodeCrediting(ItemKind kind) {
+  for (const BonusCode& c : kBonusCodes) {
+    if (c.target == BonusTarget::Stock && c.kind == kind) {
+      return c.code;
+    }
+  }
+  return 0;
+}
+
+// The code that credits the inactive soul coins.
+inline constexpr int kSoulCoinBonusCode = [] {
+  for (const BonusCode& c : kBonusCodes) {
+    if (c.target == BonusTarget::SoulCoins) {
+      return c.code;
+    }
+  }
+  return 0;
+}();
 
 // Draws a code for the net worth: 1..7 below 1e6; 3, 6, 10 or 13 from 1e6 to 1e9 (both included);
 // 12, 11, 13 or 14 (twice as likely) above. Takes one draw from `random`.

@@ -7,7 +7,9 @@
 
 #include <array>
 
+#include "bonus/bonus_offer.h"
 #include "core/game_services.h"
+#include "core/item_kind.h"
 #include "core/property.h"
 #include "core/view_bindings.h"
 
@@ -24,27 +26,22 @@ struct BonusClaim {
   double amount = 0;
 };
 
-// The bonus panel's pictures, one per offer code (0: shown by no code, hidden with the others).
+// The bonus panel's pictures: each kind's (its element and icon from its item row), then the
+// inactive soul coins'. A picture shows for its offer code; one of code 0 (a kind no offer
+// credits) shows for none and is hidden with the others.
 struct BonusPicture {
   int code;
   const char* element;
   const char* icon;
 };
-inline constexpr std::array<BonusPicture, 13> kBonusPictures{{
-    {1, "wiresImage", "icon-wires"},
-    {2, "switchesImage", "icon-switches"},
-    {3, "chipsImage", "icon-chips"},
-    {4, "millberryImage", "icon-copper"},
-    {5, "nuggetsImage", "icon-nuggets"},
-    {6, "powderImage", "icon-powder"},
-    {0, "copperCoinImage", "icon-copper-coin"},
-    {0, "silverCoinImage", "icon-silver-coin"},
-    {10, "goldCoinImage", "icon-gold-coin"},
-    {11, "copperBarImage", "icon-copper-bar"},
-    {12, "silverBarImage", "icon-silver-bar"},
-    {13, "goldBarImage", "icon-gold-bar"},
-    {14, "inactiveSoulCoinImage", "icon-soul"},
-}};
+inline constexpr std::array<BonusPicture, kItemKindCount + 1> kBonusPictures = [] {
+  std::array<BonusPicture, kItemKindCount + 1> pictures{};
+  for (const ItemRow& row : kItemRows) {
+    pictures[Index(row.kind)] = {CodeCrediting(row.kind), row.bonusPicture, row.icon};
+  }
+  pictures[kItemKindCount] = {kSoulCoinBonusCode, "inactiveSoulCoinImage", "icon-soul"};
+  return pictures;
+}();
 // Code 7 (cash) shows the cash text.
 inline constexpr int kCashBonusCode = 7;
 
