@@ -8,8 +8,13 @@ namespace ss {
 
 namespace {
 
-// "SSSTATS" and a format version byte.
-constexpr std::array<uint8_t, 8> kMagic = {'S', 'S', 'S', 'T', 'A', 'T', 'S', 1};
+// "SSSTATS" and a format version byte. Version 2 stores how many item kinds the per-kind counts
+// hold, so that a game with more kinds reads a file with fewer (their counts start at 0); version
+// 1 had no such count and always held twelve kinds.
+constexpr std::size_t kMagicBytes = 8;
+constexpr std::array<uint8_t, kMagicBytes> kMagic = {'S', 'S', 'S', 'T', 'A', 'T', 'S', 2};
+constexpr uint8_t kVersionOfTwelveKinds = 1;
+constexpr uint32_t kKindsOfVersion1 = 12;
 
 // FNV-1a: enough to tell a torn or altered file from a whole one.
 uint32_t Checksum(std::span<const uint8_t> bytes) {
@@ -88,9 +93,9 @@ double Finite(double value) {
   return std::isfinite(value) ? value : 0.0;
 }
 
-// Every counter and array of the record, in file order.
+// The counters before the per-kind counts, in file order.
 template <typename Record, typename Visit>
-void ForEachCount(Record& r, Visit&& visit) {
+void ForEachLeadingCount(Record& r, Visit&& visit) {
   visit(r.secondsPlayed);
   visit(r.scrapRuns);
   visit(r.taps);
@@ -98,11 +103,11 @@ void ForEachCount(Record& r, Visit&& visit) {
   visit(r.prestiges);
   visit(r.bestNetworth);
   visit(r.bestCash);
-  for (auto* array : {&r.unitsSold, &r.cashEarned}) {
-    for (auto& v : *array) {
-      visit(v);
-    }
-  }
+}
+
+// The per-recipe counts after the per-kind counts, in file order.
+template <typename Record, typename Visit>
+void ForEachRecipeCount(Record& r, Visit&& visit) {
   for (auto* array : {&r.unitsUsed, &r.unitsMade}) {
     for (auto& v : *array) {
       visit(v);
@@ -152,7 +157,14 @@ void EncodeStats(const StatsRecord& record, std::vector<uint8_t>& bytes) {
   bytes.reserve(kStatsEncodedMaxBytes);
   Writer w(bytes);
   w.Bytes(kMagic);
-  ForEachCount(record, [&](double v) { w.F64(Finite(v)); });
+  ForEachLeadingCount(record, [&](double v) { w.F64(Finite(v)); });
+  w.U32(static_cast<uint32_t>(kItemKindCount));
+  for (const auto* array : {&record.unitsSold, &record.cashEarned}) {
+    for (double v : *array) {
+      w.F64(Finite(v));
+    }
+  }
+  ForEachRecipeCount(record, [&](double v) { w.F64(Finite(v)); });
   w.U32(static_cast<uint32_t>(record.series.size()));
   for (const StatsSample& s : record.series) {
     w.F64(Finite(s.minute));
@@ -178,9 +190,14 @@ std::optional<StatsRecord> DecodeStats(std::span<const uint8_t> bytes, std::stri
   if (bytes.size() > kStatsFileMaxBytes) {
     return fail("the file is larger than " + std::to_string(kStatsFileMaxBytes) + " bytes");
   }
-  if (bytes.size() < kMagic.size() + 4 ||
-      std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0) {
+  if (bytes.size() < kMagicBytes + 4 ||
+      std::memcmp(bytes.data(), kMagic.data(), kMagicBytes - 1) != 0) {
     return fail("not a statistics file");
+  }
+  const uint8_t version = bytes[kMagicBytes - 1];
+  if (version != kMagic.back() && version != kVersionOfTwelveKinds) {
+    return fail("the file has format version " + std::to_string(version) +
+                ", which this game does not know");
   }
   const std::span<const uint8_t> body = bytes.first(bytes.size() - 4);
   Reader tail(bytes.last(4));
@@ -190,10 +207,26 @@ std::optional<StatsRecord> DecodeStats(std::span<const uint8_t> bytes, std::stri
     return fail("the checksum does not match");
   }
 
-  Reader r(body.subspan(kMagic.size()));
+  Reader r(body.subspan(kMagicBytes));
   StatsRecord record;
   bool ok = true;
-  ForEachCount(record, [&](double& v) { ok = ok && r.F64(v) && Sound(v); });
+  auto read = [&](double& v) { ok = ok && r.F64(v) && Sound(v); };
+  ForEachLeadingCount(record, read);
+  uint32_t kinds = kKindsOfVersion1;
+  if (version != kVersionOfTwelveKinds && !r.U32(kinds)) {
+    ok = false;
+  }
+  if (ok && kinds > kItemKindCount) {
+    return fail("the file counts " + std::to_string(kinds) + " item kinds, this game knows " +
+                std::to_string(kItemKindCount) + " (a newer game wrote it)");
+  }
+  // The kinds the file does not hold (added since it was written) keep their 0.
+  for (auto* array : {&record.unitsSold, &record.cashEarned}) {
+    for (uint32_t i = 0; i < kinds && ok; ++i) {
+      read((*array)[i]);
+    }
+  }
+  ForEachRecipeCount(record, read);
   if (!ok) {
     return fail("a count is missing or not a number");
   }

@@ -59,11 +59,11 @@ inline constexpr std::size_t kSeriesCapacity = 512;
 inline constexpr std::size_t kPrestigeMarkCapacity = 64;
 // No statistics file the game writes comes near this; a larger one is not read.
 inline constexpr std::size_t kStatsFileMaxBytes = 64 * 1024;
-// The largest file EncodeStats writes: the header, 49 counts, a full series, every mark and the
-// three 32-bit words (two counts and the checksum).
+// The largest file EncodeStats writes: the header, the counts, a full series, every mark and the
+// four 32-bit words (the kind count, two lengths and the checksum).
 inline constexpr std::size_t kStatsEncodedMaxBytes =
     8 + (7 + 2 * kItemKindCount + 2 * kStatsRecipeCount) * 8 + kSeriesCapacity * 4 * 8 +
-    kPrestigeMarkCapacity * 2 * 8 + 3 * 4;
+    kPrestigeMarkCapacity * 2 * 8 + 4 * 4;
 static_assert(kStatsEncodedMaxBytes <= kStatsFileMaxBytes);
 
 // Appends a sample, thinning the series when it is full.
@@ -74,9 +74,11 @@ void AppendPrestigeMark(StatsRecord& record, const PrestigeMark& mark);
 std::vector<uint8_t> EncodeStats(const StatsRecord& record);
 // The same bytes into `bytes`, replacing what it held but keeping its capacity.
 void EncodeStats(const StatsRecord& record, std::vector<uint8_t>& bytes);
-// Reads a file written by EncodeStats. Anything else (wrong header, wrong length, a count above
-// its capacity, a value that is not a finite number, a series out of order or before minute 0, a
-// checksum that does not match) is refused with the reason in `error`.
+// Reads a file written by EncodeStats, also one written when the game had fewer item kinds (the
+// kinds added since count 0). A file that counts more kinds than this game knows (a newer game
+// wrote it) is refused with the reason in `error`, as is anything else (wrong header, wrong
+// length, a count above its capacity, a value that is not a finite number, a series out of order
+// or before minute 0, a checksum that does not match).
 std::optional<StatsRecord> DecodeStats(std::span<const uint8_t> bytes, std::string* error);
 
 }  // namespace ss

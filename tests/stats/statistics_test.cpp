@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <optional>
+#include <vector>
+
 #include "persistence/persistence_fixture.h"
 #include "stats/statistics.h"
 #include "stats/stats_record.h"
@@ -168,7 +172,7 @@ TEST(StatsRecordTest, EveryFieldRoundTripsAndCountsAboveCapacityAreRefused) {
 
   // A count that claims more samples than the capacity is refused before anything is read.
   std::vector<uint8_t> bytes = EncodeStats(StatsRecord{});
-  const size_t countAt = 8 + 49 * 8;
+  const size_t countAt = 8 + 7 * 8 + 4 + (2 * kItemKindCount + 2 * kStatsRecipeCount) * 8;
   bytes[countAt + 3] = 0x7F;
   std::string why;
   EXPECT_FALSE(DecodeStats(bytes, &why));
@@ -178,6 +182,98 @@ TEST(StatsRecordTest, EveryFieldRoundTripsAndCountsAboveCapacityAreRefused) {
   StatsRecord poisoned;
   poisoned.bestNetworth = std::numeric_limits<double>::infinity();
   EXPECT_TRUE(DecodeStats(EncodeStats(poisoned), nullptr));
+}
+
+// A statistics file laid out by hand: the header with its version byte, the seven leading counts
+// (secondsPlayed = 1, scrapRuns = 2 …), the kind count unless `kinds` is absent (version 1), each
+// kind's units sold (100 + kind) and cash earned (200 + kind), the recipe counts, no series, no
+// marks, and the checksum.
+std::vector<uint8_t> HandWrittenStats(uint8_t version, std::optional<uint32_t> kinds,
+                                      uint32_t kindsHeld) {
+  std::vector<uint8_t> b = {'S', 'S', 'S', 'T', 'A', 'T', 'S', version};
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+      b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+  };
+  auto f64 = [&](double v) {
+    const auto bits = std::bit_cast<uint64_t>(v);
+    for (int i = 0; i < 8; ++i) {
+      b.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+    }
+  };
+  for (int i = 1; i <= 7; ++i) {
+    f64(i);
+  }
+  if (kinds) {
+    u32(*kinds);
+  }
+  for (uint32_t k = 0; k < kindsHeld; ++k) {
+    f64(100 + k);
+  }
+  for (uint32_t k = 0; k < kindsHeld; ++k) {
+    f64(200 + k);
+  }
+  for (int i = 0; i < 2 * 9; ++i) {
+    f64(300 + i);
+  }
+  u32(0);
+  u32(0);
+  uint32_t hash = 2166136261u;
+  for (uint8_t byte : b) {
+    hash = (hash ^ byte) * 16777619u;
+  }
+  u32(hash);
+  return b;
+}
+
+TEST(StatsRecordTest, AFileWithFewerItemKindsReadsTheirCountsAndTheNewKindsStartAtZero) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+    uint32_t kindsHeld;
+  };
+  const Case cases[] = {
+      {"version 1: twelve kinds, no kind count", HandWrittenStats(1, std::nullopt, 12), 12},
+      {"version 2 with every kind", HandWrittenStats(2, kItemKindCount, kItemKindCount),
+       kItemKindCount},
+      {"version 2 with one kind less", HandWrittenStats(2, kItemKindCount - 1, kItemKindCount - 1),
+       kItemKindCount - 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string why;
+    const std::optional<StatsRecord> r = DecodeStats(c.file, &why);
+    ASSERT_TRUE(r) << why;
+    EXPECT_EQ(r->secondsPlayed, 1);
+    EXPECT_EQ(r->bestCash, 7);
+    for (std::size_t k = 0; k < kItemKindCount; ++k) {
+      EXPECT_EQ(r->unitsSold[k], k < c.kindsHeld ? 100.0 + k : 0.0) << "kind " << k;
+      EXPECT_EQ(r->cashEarned[k], k < c.kindsHeld ? 200.0 + k : 0.0) << "kind " << k;
+    }
+    EXPECT_EQ(r->unitsUsed[0], 300);
+    EXPECT_EQ(r->unitsMade[kStatsRecipeCount - 1], 317);
+  }
+}
+
+TEST(StatsRecordTest, AFileFromANewerGameIsRefusedWithTheReason) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"more kinds than this game knows",
+       HandWrittenStats(2, kItemKindCount + 1, kItemKindCount + 1), "a newer game wrote it"},
+      {"a later format version", HandWrittenStats(3, kItemKindCount, kItemKindCount),
+       "format version 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string why;
+    EXPECT_FALSE(DecodeStats(c.file, &why));
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+  }
 }
 
 }  // namespace
