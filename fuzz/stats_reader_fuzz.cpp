@@ -1,9 +1,11 @@
 // Fuzz target for the statistics file reader: any input either is refused with a reason or reads
-// to a record that writes back to the same bytes. Each input is tried as it is and with a matching
+// to a record that writes back to a file reading to the same record (to the same bytes when it
+// has the current layout). Each input is tried as it is and with a matching
 // checksum appended, so the fuzzer reaches the body behind the checksum.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,8 +22,14 @@ void Check(std::span<const uint8_t> bytes) {
       __builtin_trap();
     return;
   }
+  // What is read writes back to a file that reads to the same record; a file of the current
+  // layout (same version, same number of kinds, so the same length) writes back byte for byte.
   const std::vector<uint8_t> written = ss::EncodeStats(*record);
-  if (std::vector<uint8_t>(bytes.begin(), bytes.end()) != written)
+  const std::optional<ss::StatsRecord> reread = ss::DecodeStats(written, nullptr);
+  if (!reread || !(*reread == *record))
+    __builtin_trap();
+  const bool currentLayout = bytes[7] == written[7] && bytes.size() == written.size();
+  if (currentLayout && std::vector<uint8_t>(bytes.begin(), bytes.end()) != written)
     __builtin_trap();
 }
 
