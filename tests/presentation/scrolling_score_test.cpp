@@ -9,6 +9,7 @@
 #include "hosts/headless/headless_platform.h"
 #include "presentation/scrolling_score.h"
 #include "scene/scene_builder.h"
+#include "support/bare_services.h"
 #include "support/test_scene.h"
 
 namespace ss {
@@ -33,7 +34,7 @@ constexpr float kAnchorWidth = 120.0f;
 constexpr float kClip = 1.25f;
 
 // A ScrollingScore on its own element tree: a row holding an anchor, and the three templates.
-struct Floats {
+struct Floats : testing::ServicesWith<ScriptedRandom> {
   Floats() {
     SceneBuilder builder(view);
     row = &builder.Group("row", nullptr);
@@ -50,19 +51,6 @@ struct Floats {
                : "<none>";
   }
 
-  GameClock clock;
-  RoutineScheduler routines{clock};
-  ViewBindings view;
-  FrameInput input;
-  ScriptedRandom random;
-  RecordingLog log;
-  FolderFiles files{"/nonexistent-scrapsmith-folder"};
-  SimulatedLocalClock localClock{DateTime{}, &clock};
-  HeadlessApplication app{PlatformKind::Other};
-  ScriptedAds ads;
-  SceneGeometry geometry;
-  GameServices services{
-      {random, log, files, localClock, app, ads, geometry}, clock, routines, view, input};
   ScrollingScore score{services};
   Element* row = nullptr;
   Element* anchor = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The game's services without a scene, for testing a rule on its own: a clock set by hand and a
-// random source that always draws the top of its range.
+// random source of the test's choosing (by default one that always draws the top of its range).
 
 #include "core/game_services.h"
 #include "hosts/headless/headless_platform.h"
@@ -14,12 +14,13 @@ class TopRandom final : public RandomSource {
   float Range(float /*minInclusive*/, float maxInclusive) override { return maxInclusive; }
 };
 
-struct BareServices {
+template <class Random>
+struct ServicesWith {
   GameClock clock;
   RoutineScheduler routines{clock};
   ViewBindings view;
   FrameInput input;
-  TopRandom random;
+  Random random;
   RecordingLog log;
   FolderFiles files{"/nonexistent-scrapsmith-folder"};
   SimulatedLocalClock localClock{DateTime{}, &clock};
@@ -29,5 +30,7 @@ struct BareServices {
   GameServices services{
       {random, log, files, localClock, app, ads, geometry}, clock, routines, view, input};
 };
+
+using BareServices = ServicesWith<TopRandom>;
 
 }  // namespace ss::testing

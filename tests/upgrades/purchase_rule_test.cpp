@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/random.h"
 #include "hosts/headless/headless_platform.h"
 #include "market/money.h"
+#include "support/bare_services.h"
 #include "upgrades/upgrade_catalogue.h"
 #include "upgrades/upgrades.h"
 
@@ -14,26 +14,13 @@ namespace {
 
 using Result = UpgradePurchase::Result;
 
-struct Lines {
+struct Lines : testing::BareServices {
   Lines() {
     Upgrades::ResetCurrentTimes();
     upgrades.money = &money;
   }
   ~Lines() { Upgrades::ResetCurrentTimes(); }
 
-  GameClock clock;
-  RoutineScheduler routines{clock};
-  ViewBindings view;
-  FrameInput input;
-  SeededRandom random{1};
-  RecordingLog log;
-  FolderFiles files{"/nonexistent-scrapsmith-folder"};
-  SimulatedLocalClock localClock{DateTime{}, &clock};
-  HeadlessApplication app{PlatformKind::Other};
-  ScriptedAds ads;
-  SceneGeometry geometry;
-  GameServices services{
-      {random, log, files, localClock, app, ads, geometry}, clock, routines, view, input};
   Money money{services};
   Upgrades upgrades{services};
 };
