@@ -189,73 +189,75 @@ describe('tabs racing for the game', () => {
   }
 });
 
-describe('two tabs without Web Locks (plain http from a LAN address)', () => {
-  test('never both play, hand the game over, and keep it across a reload', async (t) => {
-    const address = lanAddress();
-    if (!address) {
-      t.skip('this machine has no address but loopback ones');
-      return;
-    }
-    const server = await startServer({ roots: [WASM_DIR], host: address, port: 0 });
-    const url = `http://${address}:${server.address().port}/`;
-    const context = await web.browser.newContext({ viewport: PHONE, serviceWorkers: 'block' });
-    // Both tabs' states, sampled all along: never two playing.
-    let sampling = true;
-    const samples = [];
-    try {
-      const first = await newTab(context, url);
-      await waitForState(first.page, 'playing');
-      assert.deepEqual(await first.page.evaluate(() => [isSecureContext, 'locks' in navigator]), [
-        false,
-        false,
-      ]);
-      const played = await finishScrapRun(first.page);
-      const second = await newTab(context, url);
-      const sampler = (async () => {
-        while (sampling) {
-          const now = await Promise.all([first.page, second.page].map(stateNow));
-          samples.push(now);
-          assert.ok(!now.every((s) => s === 'playing'), `both tabs play: ${samples.length}`);
-          await new Promise((resolve) => setTimeout(resolve, 20));
-        }
-      })();
-      await waitForState(second.page, 'elsewhere');
-      // It stays so while the first one plays on (its lease is renewed every second).
-      await new Promise((resolve) => setTimeout(resolve, 6000));
-      assert.equal(await state(second.page), 'elsewhere');
-      assert.equal(await state(first.page), 'playing');
+// Runs `play` with a phone context on the page served from this machine's LAN address (plain
+// http: no secure context, no Web Locks), and closes both; skips where there is no such address.
+async function onLanAddress(t, play) {
+  const address = lanAddress();
+  if (!address) {
+    t.skip('this machine has no address but loopback ones');
+    return;
+  }
+  const server = await startServer({ roots: [WASM_DIR], host: address, port: 0 });
+  const url = `http://${address}:${server.address().port}/`;
+  const context = await web.browser.newContext({ viewport: PHONE, serviceWorkers: 'block' });
+  try {
+    await play(context, url);
+  } finally {
+    await context.close();
+    await new Promise((resolve) => server.close(resolve));
+  }
+}
 
-      await playHere(second.page);
-      await waitForState(second.page, 'playing');
-      await waitForState(first.page, 'elsewhere');
-      assert.ok((await wires(second.page)) >= played);
-      const more = await finishScrapRun(second.page);
-      // A reload of the tab that plays finds its own lease and plays on at once.
-      await second.page.reload();
-      await waitForState(second.page, 'playing');
-      assert.ok((await wires(second.page)) >= more);
-      assert.equal(await state(first.page), 'elsewhere');
-      sampling = false;
-      await sampler;
-      assert.deepEqual([...first.errors, ...second.errors], []);
-    } finally {
-      sampling = false;
-      await context.close();
-      await new Promise((resolve) => server.close(resolve));
-    }
-  });
+describe('two tabs without Web Locks (plain http from a LAN address)', () => {
+  test('never both play, hand the game over, and keep it across a reload', (t) =>
+    onLanAddress(t, async (context, url) => {
+      // Both tabs' states, sampled all along: never two playing.
+      let sampling = true;
+      const samples = [];
+      try {
+        const first = await newTab(context, url);
+        await waitForState(first.page, 'playing');
+        assert.deepEqual(await first.page.evaluate(() => [isSecureContext, 'locks' in navigator]), [
+          false,
+          false,
+        ]);
+        const played = await finishScrapRun(first.page);
+        const second = await newTab(context, url);
+        const sampler = (async () => {
+          while (sampling) {
+            const now = await Promise.all([first.page, second.page].map(stateNow));
+            samples.push(now);
+            assert.ok(!now.every((s) => s === 'playing'), `both tabs play: ${samples.length}`);
+            await new Promise((resolve) => setTimeout(resolve, 20));
+          }
+        })();
+        await waitForState(second.page, 'elsewhere');
+        // It stays so while the first one plays on (its lease is renewed every second).
+        await new Promise((resolve) => setTimeout(resolve, 6000));
+        assert.equal(await state(second.page), 'elsewhere');
+        assert.equal(await state(first.page), 'playing');
+
+        await playHere(second.page);
+        await waitForState(second.page, 'playing');
+        await waitForState(first.page, 'elsewhere');
+        assert.ok((await wires(second.page)) >= played);
+        const more = await finishScrapRun(second.page);
+        // A reload of the tab that plays finds its own lease and plays on at once.
+        await second.page.reload();
+        await waitForState(second.page, 'playing');
+        assert.ok((await wires(second.page)) >= more);
+        assert.equal(await state(first.page), 'elsewhere');
+        sampling = false;
+        await sampler;
+        assert.deepEqual([...first.errors, ...second.errors], []);
+      } finally {
+        sampling = false;
+      }
+    }));
   // A holder the browser froze (a tab in the background on a phone) cannot renew its lease: once
   // it has run out another tab takes the game, and the frozen one, woken, stops without writing.
-  test('a frozen holder loses the game to a new tab and writes nothing when it wakes', async (t) => {
-    const address = lanAddress();
-    if (!address) {
-      t.skip('this machine has no address but loopback ones');
-      return;
-    }
-    const server = await startServer({ roots: [WASM_DIR], host: address, port: 0 });
-    const url = `http://${address}:${server.address().port}/`;
-    const context = await web.browser.newContext({ viewport: PHONE, serviceWorkers: 'block' });
-    try {
+  test('a frozen holder loses the game to a new tab and writes nothing when it wakes', (t) =>
+    onLanAddress(t, async (context, url) => {
       const first = await newTab(context, url);
       await waitForState(first.page, 'playing');
       await finishScrapRun(first.page);
@@ -283,9 +285,5 @@ describe('two tabs without Web Locks (plain http from a LAN address)', () => {
       await waitForState(second.page, 'playing');
       assert.ok((await wires(second.page)) >= more);
       assert.deepEqual([...first.errors, ...second.errors], []);
-    } finally {
-      await context.close();
-      await new Promise((resolve) => server.close(resolve));
-    }
-  });
+    }));
 });
